@@ -1,0 +1,7 @@
+# Warning flags for the project's own targets.
+function(tarvel_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(TARVEL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()

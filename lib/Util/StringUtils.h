@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Util {
+
+// The whitespace of configuration text: space, tab, line feed, carriage return.
+inline constexpr const char* WHITESPACE = " \t\n\r";
+
+// Removes every leading and trailing character that occurs in chars.
+std::string trim(std::string_view text, std::string_view chars = WHITESPACE);
+
+// Cuts text at every occurrence of separator and appends the pieces to out (which is not
+// cleared). Empty pieces are kept only with keepEmpty; with trim each piece is trimmed, and
+// without keepEmpty a piece that trimming empties is dropped too. An empty separator
+// never matches, so the whole text is one piece. Returns the size of out.
+int splitString(std::string_view text, std::string_view separator, std::vector<std::string>& out,
+                bool keepEmpty, bool trim);
+
+} // namespace Util

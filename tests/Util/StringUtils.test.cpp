@@ -1,0 +1,61 @@
+#include "Util/StringUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+struct SplitCase {
+    std::string text;
+    std::string separator;
+    bool keepEmpty;
+    bool trim;
+    Pieces expected;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" at \"" << c.separator << '"';
+}
+
+class SplitStringTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitStringTest, CutsTextIntoPieces) {
+    const SplitCase& c = GetParam();
+    Pieces out;
+    EXPECT_EQ(Util::splitString(c.text, c.separator, out, c.keepEmpty, c.trim),
+              static_cast<int>(c.expected.size()));
+    EXPECT_EQ(out, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitStringTest,
+    ::testing::Values(SplitCase{"a,,b", ",", false, true, {"a", "b"}},
+                      SplitCase{"a,,b", ",", true, true, {"a", "", "b"}},
+                      SplitCase{"a,", ",", true, true, {"a", ""}},
+                      SplitCase{"a,", ",", false, true, {"a"}},
+                      SplitCase{"", ",", false, true, {}}, SplitCase{"", ",", true, true, {""}},
+                      SplitCase{" a , b ", ",", false, true, {"a", "b"}},
+                      SplitCase{" a , b ", ",", false, false, {" a ", " b "}},
+                      SplitCase{"a, ,b", ",", false, true, {"a", "b"}},
+                      SplitCase{"a, ,b", ",", true, true, {"a", "", "b"}},
+                      SplitCase{"k==v==w", "==", true, true, {"k", "v", "w"}},
+                      SplitCase{"k==", "==", true, true, {"k", ""}},
+                      SplitCase{"::A::::B::", "::", true, false, {"", "A", "", "B", ""}},
+                      SplitCase{"abc", "", true, false, {"abc"}}));
+
+TEST(SplitString, AppendsToWhatIsAlreadyThere) {
+    Pieces out{"x"};
+    EXPECT_EQ(Util::splitString("", ",", out, false, true), 1);
+    EXPECT_EQ(Util::splitString("y,z", ",", out, false, true), 3);
+    EXPECT_EQ(out, (Pieces{"x", "y", "z"}));
+}
+
+TEST(Trim, RemovesTheGivenCharactersAtBothEnds) {
+    EXPECT_EQ(Util::trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(Util::trim(" \t\r\n"), "");
+    EXPECT_EQ(Util::trim(""), "");
+    EXPECT_EQ(Util::trim("xxaxbxx", "x"), "axb");
+}
+
+} // namespace
