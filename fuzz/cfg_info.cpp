@@ -1,0 +1,66 @@
+// Loads arbitrary bytes as a configuration file and looks keys up: plain entries, key
+// references and selector blocks, with an overriding parent store in the way.
+#include "CFG/CFG.h"
+#include "Util/ConversionError.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string& scratchFile() {
+    static const std::string l_path = "/tmp/tarvel-fuzz-cfg-" + std::to_string(getpid()) + ".cfg";
+    return l_path;
+}
+
+void writeFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return;
+    }
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& path = scratchFile();
+    writeFile(path, data, size);
+
+    CFG::Info overrides;
+    overrides.add("SEL", "a");
+    overrides.add("REF", "::A::");
+    CFG::Info info(path, &overrides);
+    std::remove(path.c_str());
+
+    std::vector<std::string> keys;
+    info.keys(keys);
+    for (const std::string& key : keys) {
+        const std::string value = info.get(key);
+        // The value itself may name further keys or selector cases.
+        info.get(value);
+    }
+    for (const char* name : {"A", "B", "*", "", "SEL", "REF", "END_OF_CFG_RESOURCES"}) {
+        info.get(name);
+    }
+
+    // Entries added one at a time follow the same line rules.
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto cut = text.find('\n');
+    info.add(text.substr(0, cut), cut == std::string::npos ? "" : text.substr(cut + 1));
+
+    const CFG::InfoParser parser(&info);
+    if (!keys.empty()) {
+        try {
+            parser.getNumber<int>(keys.front(), 16);
+            std::vector<float> numbers;
+            parser.getNumbers<float>(keys.back(), numbers, 10, ",", true);
+        } catch (const Util::ConversionError&) {
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Umbrella header of the CFG library.
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "CFG/InfoParser.h"

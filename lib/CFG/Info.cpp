@@ -1,0 +1,268 @@
+#include "CFG/Info.h"
+
+#include "Files/TextFile.h"
+#include "Util/StringUtils.h"
+
+#include <map>
+#include <string_view>
+
+namespace CFG {
+
+namespace {
+
+// Key references are followed recursively. To keep a cyclic or explosively branching
+// configuration from running forever, one lookup follows references (and selector keys)
+// at most MAX_REFERENCE_DEPTH levels deep, takes at most MAX_EXPANSIONS steps through
+// references and selector blocks in all, and takes in at most MAX_EXPANDED_BYTES of
+// referenced values. A reference beyond any of these bounds reads as empty text, so a
+// key that refers to itself reads as its own text around empty text.
+constexpr int MAX_REFERENCE_DEPTH = 32;
+constexpr int MAX_EXPANSIONS = 256;
+constexpr std::size_t MAX_EXPANDED_BYTES = 1u << 20;
+
+// Selector blocks may nest this deep; a file that nests deeper is rejected, which also
+// bounds the recursion of lookups and of tearing the maps down.
+constexpr std::size_t MAX_BLOCK_DEPTH = 64;
+
+const std::string END_OF_FILE_MARKER = "END_OF_CFG_RESOURCES";
+const std::string END_OF_ADDED_KEY = "END_OF_ADDED_KEY";
+constexpr std::string_view REFERENCE = "::";
+constexpr std::string_view SELECTOR = "??";
+
+bool hasWhitespace(std::string_view text) {
+    return text.find_first_of(Util::WHITESPACE) != std::string_view::npos;
+}
+
+} // namespace
+
+struct Info::Impl {
+    struct Node;
+    using Map = std::map<std::string, Node, std::less<>>;
+    struct Node {
+        std::string value;           // the value, or the selector key of a block
+        std::unique_ptr<Map> nested; // the cases of a selector block; null for a plain entry
+    };
+
+    // What one top-level lookup has spent on references so far.
+    struct Budget {
+        int depth = 0;
+        int expansions = 0;
+        std::size_t bytes = 0;
+    };
+
+    Map entries;
+    Info* parent;
+
+    explicit Impl(Info* parentStore) : parent(parentStore) {}
+
+    std::string lookup(std::string_view key, Budget& budget) const;
+    std::string rawLookup(const Map& map, std::string_view key, Budget& budget) const;
+    std::string expandReferences(const std::string& raw, Budget& budget) const;
+    std::string followReference(std::string_view key, Budget& budget) const;
+
+    static bool parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
+                      const std::string& endMarker);
+};
+
+std::string Info::Impl::lookup(std::string_view key, Budget& budget) const {
+    std::string raw = rawLookup(entries, key, budget);
+    if (raw.find(REFERENCE) == std::string::npos) {
+        return raw;
+    }
+    return expandReferences(raw, budget);
+}
+
+std::string Info::Impl::followReference(std::string_view key, Budget& budget) const {
+    if (budget.depth >= MAX_REFERENCE_DEPTH || budget.expansions >= MAX_EXPANSIONS ||
+        budget.bytes > MAX_EXPANDED_BYTES) {
+        return {};
+    }
+    ++budget.depth;
+    ++budget.expansions;
+    std::string value = lookup(key, budget);
+    --budget.depth;
+    budget.bytes += value.size();
+    if (budget.bytes > MAX_EXPANDED_BYTES) {
+        return {};
+    }
+    return value;
+}
+
+std::string Info::Impl::rawLookup(const Map& map, std::string_view key, Budget& budget) const {
+    if (parent) {
+        std::string fromParent = parent->m_impl->lookup(key, budget);
+        if (!fromParent.empty()) {
+            return fromParent;
+        }
+    }
+    const auto found = map.find(key);
+    if (found == map.end()) {
+        return {};
+    }
+    const Node& node = found->second;
+    if (!node.nested) {
+        return node.value;
+    }
+    // Every step through a block is charged like a reference, so nested blocks whose
+    // cases miss cannot branch without bound.
+    if (budget.expansions >= MAX_EXPANSIONS) {
+        return {};
+    }
+    ++budget.expansions;
+    const std::string selected = followReference(node.value, budget);
+    std::string value = rawLookup(*node.nested, selected, budget);
+    if (value.empty()) {
+        value = rawLookup(*node.nested, DEFAULT_KEY, budget);
+    }
+    return value;
+}
+
+std::string Info::Impl::expandReferences(const std::string& raw, Budget& budget) const {
+    std::vector<std::string> pieces;
+    Util::splitString(raw, REFERENCE, pieces, true, false);
+    std::string result = pieces[0];
+    for (std::size_t i = 1; i < pieces.size(); i += 2) {
+        const std::string& name = pieces[i];
+        if (i + 1 == pieces.size()) {
+            // An odd separator at the end stays as written.
+            result.append(REFERENCE).append(name);
+            break;
+        }
+        if (!name.empty() && !hasWhitespace(name)) {
+            result += followReference(name, budget);
+        } else {
+            result.append(REFERENCE).append(name).append(REFERENCE);
+        }
+        result += pieces[i + 1];
+    }
+    return result;
+}
+
+namespace {
+
+std::string stripQuotes(const std::string& value) {
+    const auto first = value.find_first_not_of('"');
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = value.find_last_not_of('"');
+    return value.substr(first, last - first + 1);
+}
+
+bool opensQuote(const std::string& value) {
+    return !value.empty() && value.front() == '"' && (value.size() == 1 || value.back() != '"');
+}
+
+} // namespace
+
+bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
+                       const std::string& endMarker) {
+    // The open blocks, innermost last: the map being filled and the line that closes it.
+    struct Frame {
+        Map* map;
+        std::string endMarker;
+    };
+    std::vector<Frame> open{{&top, endMarker}};
+
+    for (; pos < lines.size(); ++pos) {
+        const std::string line = Util::trim(lines[pos]);
+        if (!line.empty() && line.front() == '#') {
+            continue;
+        }
+        Map& map = *open.back().map;
+
+        if (const auto sep = line.find(KEY_VALUE_SEPARATOR); sep != std::string::npos) {
+            std::string key = Util::trim(std::string_view(line).substr(0, sep));
+            std::string value =
+                Util::trim(std::string_view(line).substr(sep + KEY_VALUE_SEPARATOR.size()));
+            if (opensQuote(value)) {
+                do {
+                    if (++pos == lines.size()) {
+                        return false;
+                    }
+                    if (value.back() == '\\') {
+                        value.pop_back();
+                        if (value.ends_with("\\n")) {
+                            value.replace(value.size() - 2, 2, "\n");
+                        }
+                    } else {
+                        value += '\n';
+                    }
+                    value += Util::trim(lines[pos]);
+                } while (value.empty() || value.back() != '"');
+            }
+            map.insert_or_assign(std::move(key), Node{stripQuotes(value), nullptr});
+        } else if (const auto sel = line.find(SELECTOR); sel != std::string::npos) {
+            if (open.size() >= MAX_BLOCK_DEPTH) {
+                return false;
+            }
+            std::string key = Util::trim(std::string_view(line).substr(0, sel));
+            std::string selector = Util::trim(std::string_view(line).substr(sel + SELECTOR.size()));
+            auto nested = std::make_unique<Map>();
+            Map* block = nested.get();
+            map.insert_or_assign(std::move(key), Node{selector, std::move(nested)});
+            open.push_back({block, std::move(selector)});
+        } else if (line == open.back().endMarker) {
+            open.pop_back();
+            if (open.empty()) {
+                ++pos;
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+Info::Info(Info* parent) : m_impl(std::make_unique<Impl>(parent)) {}
+
+Info::Info(const std::string& fileName, Info* parent) : Info(parent) {
+    if (!addConfig(fileName)) {
+        reset();
+    }
+}
+
+Info::~Info() = default;
+
+void Info::reset() {
+    m_impl->entries.clear();
+}
+
+bool Info::addConfig(const std::string& fileName) {
+    std::string text;
+    if (!Files::TextFile::load(fileName, text, "\n")) {
+        return false;
+    }
+    std::vector<std::string> lines;
+    Util::splitString(text, "\n", lines, false, true);
+    text.clear();
+    text.shrink_to_fit();
+    std::size_t pos = 0;
+    const bool parsed = Impl::parse(m_impl->entries, lines, pos, END_OF_FILE_MARKER);
+    addConfig(fileName + ".MOD");
+    return parsed;
+}
+
+bool Info::add(const std::string& key, const std::string& value) {
+    const std::vector<std::string> lines{key + " " + KEY_VALUE_SEPARATOR + " " + value};
+    std::size_t pos = 0;
+    return Impl::parse(m_impl->entries, lines, pos, END_OF_ADDED_KEY);
+}
+
+std::string Info::get(const std::string& key) const {
+    Impl::Budget budget;
+    return m_impl->lookup(key, budget);
+}
+
+void Info::keys(std::vector<std::string>& out) const {
+    out.clear();
+    out.reserve(m_impl->entries.size());
+    for (const auto& entry : m_impl->entries) {
+        out.push_back(entry.first);
+    }
+}
+
+Info* Info::getParent() const {
+    return m_impl->parent;
+}
+
+} // namespace CFG

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace CFG {
+
+inline const std::string KEY_VALUE_SEPARATOR = "==";
+inline const std::string DEFAULT_KEY = "*";
+
+// A store of configuration entries read from key/value files. Every lookup asks the parent
+// (the overriding store) first; values may refer to other keys ("::NAME::") and selector
+// blocks pick a case by the value of another key.
+class Info {
+public:
+    explicit Info(Info* parent = nullptr);
+    // Reads the file (and its ".MOD" chain); a file that fails to parse leaves the store empty.
+    Info(const std::string& fileName, Info* parent = nullptr);
+    virtual ~Info();
+    Info(const Info&) = delete;
+    Info& operator=(const Info&) = delete;
+
+    // Deletes all entries; the parent stays.
+    virtual void reset();
+    // Adds the entries of the file, then of fileName + ".MOD" if that exists. True when the
+    // file itself was read and parsed to its end.
+    virtual bool addConfig(const std::string& fileName);
+    // Adds or replaces one entry, parsed like a file line "key == value".
+    virtual bool add(const std::string& key, const std::string& value);
+    // The value of key, references resolved; empty text when there is none.
+    virtual std::string get(const std::string& key) const;
+    // Replaces out with this store's own top-level keys in ascending byte order.
+    virtual void keys(std::vector<std::string>& out) const;
+
+    Info* getParent() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace CFG

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CFG/Info.h"
+#include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
+
+#include <string>
+#include <vector>
+
+namespace CFG {
+
+// Typed reads over one store. Numeric reads of missing or malformed values throw
+// Util::ConversionError.
+class InfoParser {
+public:
+    // Turns one piece of a list into an object, for getObjects.
+    template <typename T>
+    class ObjGettor {
+    public:
+        virtual ~ObjGettor() = default;
+        virtual T operator()(const std::string& piece) = 0;
+    };
+
+    explicit InfoParser(const Info* info) : m_info(info) {}
+
+    std::string get(const std::string& key) const { return m_info->get(key); }
+
+    // A yes-flag: true when the value is exactly "YES", "Y" or "1".
+    bool getFlag(const std::string& key) const { return isYes(get(key)); }
+    static bool isYes(const std::string& value) {
+        return value == "YES" || value == "Y" || value == "1";
+    }
+
+    template <typename T>
+    T getNumber(const std::string& key, int base = 10) const {
+        return Util::strToNum<T>(get(key), base);
+    }
+
+    // Appends the numbers of a list to out; returns the number of pieces.
+    template <typename T>
+    int getNumbers(const std::string& key, std::vector<T>& out, int base = 10,
+                   const std::string& separator = ",", bool keepEmpty = false) const {
+        std::vector<std::string> pieces;
+        Util::splitString(get(key), separator, pieces, keepEmpty, true);
+        out.reserve(out.size() + pieces.size());
+        for (const std::string& piece : pieces) {
+            out.push_back(Util::strToNum<T>(piece, base));
+        }
+        return static_cast<int>(pieces.size());
+    }
+
+    // Appends the pieces of a list to out; returns the size of out.
+    int getStrings(const std::string& key, std::vector<std::string>& out,
+                   const std::string& separator = ",", bool keepEmpty = false,
+                   bool trim = true) const {
+        return Util::splitString(get(key), separator, out, keepEmpty, trim);
+    }
+
+    // Appends gettor(piece) for every piece of a list to out; returns the number of pieces.
+    template <typename T>
+    int getObjects(const std::string& key, ObjGettor<T>& gettor, std::vector<T>& out,
+                   const std::string& separator = ",", bool keepEmpty = false) const {
+        std::vector<std::string> pieces;
+        Util::splitString(get(key), separator, pieces, keepEmpty, true);
+        for (const std::string& piece : pieces) {
+            out.push_back(gettor(piece));
+        }
+        return static_cast<int>(pieces.size());
+    }
+
+private:
+    const Info* m_info;
+};
+
+} // namespace CFG

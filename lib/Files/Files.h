@@ -1,0 +1,4 @@
+#pragma once
+
+// Umbrella header of the Files library.
+#include "Files/TextFile.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ios>
+#include <string>
+
+namespace Files {
+
+class TextFile {
+public:
+    // Appends the file's lines to out, each followed by lineEnd (an empty line by "\n").
+    // Carriage-return/line-feed pairs read as one line feed; a last line without a line
+    // feed counts as a line. Returns false, leaving out unchanged, when the file cannot be
+    // read or is empty.
+    static bool load(const std::string& fileName, std::string& out, const std::string& lineEnd);
+
+    // Size of the file in bytes; 0 when it cannot be opened.
+    static std::streamoff size(const std::string& fileName);
+};
+
+} // namespace Files

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "GameHelper/FrameOfReference.h"
+
+#include <string>
+
+namespace GameHelper {
+
+class GHUtil {
+public:
+    // Reads prefix + "_XYZ_FACE_UP" from the global configuration: exactly three points,
+    // the position, the facing direction and the up direction; the scale is 1. Anything
+    // else stops the program with the fatal report.
+    static FrameOfReference getOrientationFromCfg(const std::string& prefix);
+};
+
+} // namespace GameHelper

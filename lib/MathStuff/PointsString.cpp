@@ -1,0 +1,57 @@
+#include "MathStuff/PointsString.h"
+
+#include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
+
+namespace MathStuff {
+
+PointsString::PointsString(float defaultValue, bool zyPlane)
+    : defaultValue(defaultValue), zyPlane(zyPlane) {}
+
+PointsString::~PointsString() = default;
+
+void PointsString::setDefault(float value) {
+    defaultValue = value;
+}
+
+bool PointsString::parse(const std::string& text, std::vector<Vector3<float>>& points,
+                         bool append) const {
+    std::vector<std::string> tokens;
+    std::string::size_type start = text.find_first_not_of(Util::WHITESPACE);
+    while (start != std::string::npos) {
+        const auto end = text.find_first_of(Util::WHITESPACE, start);
+        tokens.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(Util::WHITESPACE, end);
+    }
+
+    if (!append) {
+        points.clear();
+    }
+    points.reserve(points.size() + tokens.size());
+    for (const auto& token : tokens) {
+        points.push_back(stringToPoint(token));
+    }
+    return true;
+}
+
+Vector3<float> PointsString::stringToPoint(const std::string& token) const {
+    std::vector<std::string> parts;
+    Util::splitString(token, ",", parts, false, true);
+
+    std::vector<float> numbers;
+    numbers.reserve(parts.size());
+    for (const auto& part : parts) {
+        numbers.push_back(Util::strToNum<float>(part, 10));
+    }
+
+    if (numbers.size() == 3) {
+        return Vector3<float>(numbers[0], numbers[1], numbers[2]);
+    }
+    if (numbers.size() == 2) {
+        return zyPlane ? Vector3<float>(defaultValue, numbers[1], numbers[0])
+                       : Vector3<float>(numbers[0], numbers[1], defaultValue);
+    }
+    return Vector3<float>();
+}
+
+} // namespace MathStuff

@@ -1,0 +1,2 @@
+REPLACED == from the mod file
+MOD_ONLY == yes

@@ -1,0 +1,1 @@
+SECOND_MOD == deeper
