@@ -57,8 +57,9 @@ struct Info::Impl {
 
     std::string lookup(std::string_view key, Budget& budget) const;
     std::string rawLookup(const Map& map, std::string_view key, Budget& budget) const;
-    std::string expandReferences(const std::string& raw, Budget& budget) const;
-    std::string followReference(std::string_view key, Budget& budget) const;
+    // Appends the expansion of a raw value, or the expanded value of a referenced key.
+    void appendExpanded(std::string_view raw, Budget& budget, std::string& out) const;
+    void followReference(std::string_view key, Budget& budget, std::string& out) const;
 
     static bool parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
                       const std::string& endMarker);
@@ -69,23 +70,28 @@ std::string Info::Impl::lookup(std::string_view key, Budget& budget) const {
     if (raw.find(REFERENCE) == std::string::npos) {
         return raw;
     }
-    return expandReferences(raw, budget);
+    std::string value;
+    appendExpanded(raw, budget, value);
+    return value;
 }
 
-std::string Info::Impl::followReference(std::string_view key, Budget& budget) const {
+void Info::Impl::followReference(std::string_view key, Budget& budget, std::string& out) const {
     if (budget.depth >= MAX_REFERENCE_DEPTH || budget.expansions >= MAX_EXPANSIONS ||
         budget.bytes > MAX_EXPANDED_BYTES) {
-        return {};
+        return;
     }
     ++budget.depth;
     ++budget.expansions;
-    std::string value = lookup(key, budget);
-    --budget.depth;
-    budget.bytes += value.size();
-    if (budget.bytes > MAX_EXPANDED_BYTES) {
-        return {};
+    const std::string raw = rawLookup(entries, key, budget);
+    budget.bytes += raw.size();
+    if (budget.bytes <= MAX_EXPANDED_BYTES) {
+        if (raw.find(REFERENCE) == std::string::npos) {
+            out += raw;
+        } else {
+            appendExpanded(raw, budget, out);
+        }
     }
-    return value;
+    --budget.depth;
 }
 
 std::string Info::Impl::rawLookup(const Map& map, std::string_view key, Budget& budget) const {
@@ -109,7 +115,8 @@ std::string Info::Impl::rawLookup(const Map& map, std::string_view key, Budget& 
         return {};
     }
     ++budget.expansions;
-    const std::string selected = followReference(node.value, budget);
+    std::string selected;
+    followReference(node.value, budget, selected);
     std::string value = rawLookup(*node.nested, selected, budget);
     if (value.empty()) {
         value = rawLookup(*node.nested, DEFAULT_KEY, budget);
@@ -117,25 +124,31 @@ std::string Info::Impl::rawLookup(const Map& map, std::string_view key, Budget& 
     return value;
 }
 
-std::string Info::Impl::expandReferences(const std::string& raw, Budget& budget) const {
-    std::vector<std::string> pieces;
-    Util::splitString(raw, REFERENCE, pieces, true, false);
-    std::string result = pieces[0];
-    for (std::size_t i = 1; i < pieces.size(); i += 2) {
-        const std::string& name = pieces[i];
-        if (i + 1 == pieces.size()) {
-            // An odd separator at the end stays as written.
-            result.append(REFERENCE).append(name);
-            break;
+// The raw value is cut at every "::"; pieces at odd places are key names. A name that is
+// not empty and holds no whitespace is replaced by its value, other names stay as written,
+// and so does a name after an odd separator at the very end.
+void Info::Impl::appendExpanded(std::string_view raw, Budget& budget, std::string& out) const {
+    auto separator = raw.find(REFERENCE);
+    out.append(raw.substr(0, separator));
+    while (separator != std::string_view::npos) {
+        const auto nameStart = separator + REFERENCE.size();
+        const auto nameEnd = raw.find(REFERENCE, nameStart);
+        if (nameEnd == std::string_view::npos) {
+            out.append(REFERENCE).append(raw.substr(nameStart));
+            return;
         }
+        const std::string_view name = raw.substr(nameStart, nameEnd - nameStart);
         if (!name.empty() && !hasWhitespace(name)) {
-            result += followReference(name, budget);
+            followReference(name, budget, out);
         } else {
-            result.append(REFERENCE).append(name).append(REFERENCE);
+            out.append(REFERENCE).append(name).append(REFERENCE);
         }
-        result += pieces[i + 1];
+        const auto textStart = nameEnd + REFERENCE.size();
+        separator = raw.find(REFERENCE, textStart);
+        out.append(raw.substr(textStart, separator == std::string_view::npos
+                                             ? std::string_view::npos
+                                             : separator - textStart));
     }
-    return result;
 }
 
 namespace {
