@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EVT/Event.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventStrings.h"
+#include "EVT/EventTypes.h"
+#include "EVT/EventWithString.h"
+#include "EVT/Event_EnterLeave.h"
+#include "EVT/Event_InputController.h"
+#include "EVT/Event_Joypad.h"
+#include "EVT/Event_Key.h"
+#include "EVT/Event_Mouse.h"
+#include "EVT/Event_Screen.h"
+#include "EVT/Event_SetMouse.h"
+#include "EVT/Event_Sound.h"
+#include "EVT/Event_Update.h"
+#include "EVT/I_Event.h"
+#include "EVT/I_EventConsumer.h"

@@ -1,0 +1,9 @@
+#include "Game/FlagTimer.h"
+
+namespace Game {
+
+void FlagTimer::fire() {
+    m_fired = true;
+}
+
+} // namespace Game

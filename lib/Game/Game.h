@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/AutoPauser.h"
+#include "Game/EventTimer.h"
+#include "Game/FlagTimer.h"
+#include "Game/GameManager.h"
+#include "Game/I_LogicController.h"
+#include "Game/I_LogicState.h"
+#include "Game/I_ScreenWatcher.h"
+#include "Game/I_View.h"
+#include "Game/I_WindowApp.h"
+#include "Game/LogicController.h"
+#include "Game/SVB.h"
+#include "Game/SlewedValue.h"
+#include "Game/Timer.h"
+#include "Game/TimerBase.h"
+#include "Game/ViewBox.h"
+#include "Game/ViewManager.h"

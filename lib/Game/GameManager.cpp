@@ -1,0 +1,147 @@
+#include "Game/GameManager.h"
+
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/Event_Screen.h"
+#include "EVT/Event_Update.h"
+#include "Game/I_LogicController.h"
+#include "Game/I_ScreenWatcher.h"
+#include "Game/I_WindowApp.h"
+#include "Game/TimerBase.h"
+#include "Game/ViewManager.h"
+#include "Render/I_RenderController.h"
+#include "Util/Fatal.h"
+
+#include <algorithm>
+
+namespace Game {
+
+GameManager::GameManager(int*, char**) : m_viewManager(std::make_unique<ViewManager>()) {
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    for (int type : {EVT::ET_PAUSE, EVT::ET_RESUME, EVT::ET_SCREEN, EVT::ET_UPDATE, EVT::ET_RENDER,
+                     EVT::ET_MOUSE, EVT::ET_JOYPAD, EVT::ET_KEY, EVT::ET_ENTERLEAVE}) {
+        bus.addConsumer(type, this);
+    }
+}
+
+GameManager::~GameManager() {
+    m_viewManager.reset();
+    EVT::EventBus::instance().removeConsumer(this);
+}
+
+void GameManager::handleEvent(EVT::I_Event* event) {
+    switch (event->type) {
+    case EVT::ET_PAUSE:
+        TimerBase::setPause(true);
+        if (m_logicController) {
+            m_logicController->setPause(true);
+        }
+        break;
+    case EVT::ET_RESUME:
+        TimerBase::setPause(false);
+        if (m_logicController) {
+            m_logicController->setPause(false);
+        }
+        break;
+    case EVT::ET_UPDATE: {
+        // Timers fire before the logic state runs; views see the state's changes.
+        const long elapsed = static_cast<EVT::Event_Update*>(event)->elapsed;
+        TimerBase::onUpdate(elapsed < 0 ? 0UL : static_cast<unsigned long>(elapsed));
+        if (m_logicController) {
+            m_logicController->onUpdate(elapsed);
+        }
+        m_viewManager->onUpdate(elapsed);
+        break;
+    }
+    case EVT::ET_RENDER:
+        m_viewManager->onRender();
+        break;
+    case EVT::ET_SCREEN: {
+        const auto* screen = static_cast<EVT::Event_Screen*>(event);
+        m_screenWidth = screen->width;
+        m_screenHeight = screen->height;
+        m_viewManager->setScreenSize(m_screenWidth, m_screenHeight);
+        // By index: a watcher may add or remove watchers while it is told.
+        for (std::size_t i = 0; i < m_screenWatchers.size(); ++i) {
+            m_screenWatchers[i]->setScreenSize(m_screenWidth, m_screenHeight);
+        }
+        break;
+    }
+    case EVT::ET_MOUSE:
+    case EVT::ET_ENTERLEAVE:
+    case EVT::ET_KEY:
+    case EVT::ET_JOYPAD:
+        m_viewManager->onInput(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameManager::setWindowApp(I_WindowApp* app) {
+    m_windowApp = app;
+}
+
+void GameManager::setRenderController(Render::I_RenderController* controller) {
+    m_renderController = controller;
+}
+
+void GameManager::setSoundController(Sound::I_SoundController* controller) {
+    m_soundController = controller;
+}
+
+void GameManager::setLogicController(I_LogicController* controller) {
+    m_logicController = controller;
+}
+
+I_WindowApp* GameManager::getWindowApp() const {
+    return m_windowApp;
+}
+
+Render::I_RenderController* GameManager::getRenderController() const {
+    return m_renderController;
+}
+
+Sound::I_SoundController* GameManager::getSoundController() const {
+    return m_soundController;
+}
+
+I_LogicController* GameManager::getLogicController() const {
+    return m_logicController;
+}
+
+ViewManager* GameManager::getViewManager() const {
+    return m_viewManager.get();
+}
+
+void GameManager::getScreenSize(int& width, int& height) const {
+    m_viewManager->getScreenSize(width, height);
+}
+
+void GameManager::addScreenWatcher(I_ScreenWatcher* watcher) {
+    if (std::find(m_screenWatchers.begin(), m_screenWatchers.end(), watcher) !=
+        m_screenWatchers.end()) {
+        return;
+    }
+    m_screenWatchers.push_back(watcher);
+    watcher->setScreenSize(m_screenWidth, m_screenHeight);
+}
+
+void GameManager::removeScreenWatcher(I_ScreenWatcher* watcher) {
+    auto it = std::find(m_screenWatchers.begin(), m_screenWatchers.end(), watcher);
+    if (it != m_screenWatchers.end()) {
+        m_screenWatchers.erase(it);
+    }
+}
+
+void GameManager::run(int* argc, char** argv) {
+    if (!m_windowApp || !m_windowApp->initWindowApp(argc, argv)) {
+        FATAL_ABORT("Failed to init window");
+    }
+    if (m_renderController) {
+        m_renderController->init();
+    }
+    m_windowApp->run();
+}
+
+} // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace Game {
+
+// The window and its main loop.
+class I_WindowApp {
+public:
+    using Size = std::pair<int, int>;
+
+    I_WindowApp(unsigned long clearColor, bool clearWindow)
+        : m_clearColor(clearColor), m_clearWindow(clearWindow) {}
+    virtual ~I_WindowApp() = default;
+
+    // Sets up input handling once the window is open; false when that fails.
+    virtual bool initWindowApp(int* argc, char** argv) = 0;
+    // The main loop; returns when the run is over.
+    virtual void run() = 0;
+    // The window sizes the display offers, ascending by width, then height.
+    virtual void getAllowedSizes(std::vector<Size>& sizes) = 0;
+    virtual void setSize(const Size& size) = 0;
+    virtual void showWindow() = 0;
+    // Clears colour and depth with a colour given as 0xRRGGBBAA.
+    virtual void clearWindow(unsigned long color) = 0;
+    virtual void setClearColor(unsigned long color) { m_clearColor = color; }
+    virtual void setClearWindow(bool clear) { m_clearWindow = clear; }
+
+protected:
+    unsigned long m_clearColor;
+    bool m_clearWindow;
+};
+
+} // namespace Game

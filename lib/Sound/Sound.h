@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Sound/I_SoundController.h"

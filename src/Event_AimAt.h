@@ -1,0 +1,22 @@
+#pragma once
+
+#include "EVT/I_Event.h"
+#include "MathStuff/Vector3.h"
+#include "MyEventType.h"
+
+namespace Tarvel {
+
+// The mouse position in window pixels, with x of aimSlopes the barrel's slope on the screen
+// and y the slope from the barrel tip to the mouse.
+class Event_AimAt : public EVT::I_Event {
+public:
+    Event_AimAt(int screenX, int screenY, const MathStuff::Vector3<float>& aimSlopes)
+        : EVT::I_Event(ET_AIM_AT), screenX(screenX), screenY(screenY), aimSlopes(aimSlopes) {}
+    Event_AimAt* clone() const override { return new Event_AimAt(*this); }
+
+    int screenX;
+    int screenY;
+    MathStuff::Vector3<float> aimSlopes;
+};
+
+} // namespace Tarvel

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tarvel {
+
+// Registers the names of the game's event types. One static instance does so before main
+// runs, so configuration can name the types from the start.
+class RegisterMyEvents {
+public:
+    RegisterMyEvents();
+};
+
+} // namespace Tarvel
