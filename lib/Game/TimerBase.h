@@ -7,6 +7,9 @@
 
 namespace Game {
 
+// Game time in milliseconds.
+using TimerTime = unsigned long;
+
 // A delay in game time. Timers advance only through onUpdate (the game manager calls it on
 // every update with the milliseconds elapsed) and not at all while paused; when one runs out
 // it calls fire().

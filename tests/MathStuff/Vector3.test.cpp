@@ -1,4 +1,5 @@
 #include "MathStuff/Vector3.h"
+#include "MathStuff/AxisRotation.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,34 @@ TEST(Vector3Test, NormaliseGivesUnitLengthAndLeavesZeroAlone) {
     V zero;
     zero.normalise();
     EXPECT_EQ(zero, V(0, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AxisRotation, TurnsRightHandedAboutTheAxis) {
+    using V = MathStuff::Vector3<float>;
+    const struct {
+        V v, axis;
+        float degrees;
+        V expected;
+    } cases[] = {
+        // About x, a positive angle turns +z towards -y: a nose going down.
+        {V(0, 0, 1), V(1, 0, 0), 90, V(0, -1, 0)},
+        {V(0, 0, 1), V(0, 1, 0), 90, V(1, 0, 0)},
+        {V(0, 1, 0), V(0, 0, 1), -90, V(1, 0, 0)},
+        {V(2, 0, 0), V(1, 0, 0), 37, V(2, 0, 0)}, // along the axis: unchanged
+        {V(0, 0, 1), V(1, 0, 0), 30, V(0, -0.5f, 0.8660254f)},
+    };
+    for (const auto& c : cases) {
+        const V r = MathStuff::rotateAboutAxis(c.v, c.axis, c.degrees);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-6f);
+        EXPECT_NEAR(r.y, c.expected.y, 1e-6f);
+        EXPECT_NEAR(r.z, c.expected.z, 1e-6f);
+    }
+    EXPECT_FLOAT_EQ(MathStuff::asinDegrees(0.5f), 30.0f);
+    EXPECT_FLOAT_EQ(MathStuff::asinDegrees(1.0000001f), 90.0f); // no NaN past the limit
 }
 
 } // namespace

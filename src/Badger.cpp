@@ -1,0 +1,50 @@
+#include "Badger.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "GameSound.h"
+#include "MathStuff/AxisRotation.h"
+
+namespace Tarvel {
+
+namespace {
+constexpr float SPIN_MIN_DIFF = 1.0f;
+constexpr unsigned long SPIN_UPDATE_PERIOD = 60;
+
+// The roll per pass at launch, the roll it slews to and the slew rate, read once per run.
+struct SpinSettings {
+    float initial;
+    float final;
+    float rate;
+};
+
+const SpinSettings& spinSettings() {
+    CFG::InfoParser& cfg = CFG::parser();
+    static const SpinSettings l_spin{cfg.getNumber<float>("BADGER_INITIAL_SPIN_CHANGE"),
+                                     cfg.getNumber<float>("BADGER_FINAL_SPIN_CHANGE"),
+                                     cfg.getNumber<float>("BADGER_SPIN_SLEW_RATE")};
+    return l_spin;
+}
+} // namespace
+
+Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime)
+    : ESA(info),
+      spin(spinSettings().initial, spinSettings().rate, SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD) {
+    spin.slewTo(spinSettings().final);
+    aliveTimer.start(aliveTime);
+}
+
+void Badger::onUpdate(long ms) {
+    if (!aliveTimer.isFired()) {
+        orientation.up =
+            MathStuff::rotateAboutAxis(orientation.up, orientation.direction, -spin.slewValue());
+    } else {
+        // Still raised for a badger already exploding on a cow; the explosion stays as it is.
+        explode(EXPLODE_TIMEOUT);
+        aliveTimer.reset();
+        playGameSound("BADGER_EXP");
+    }
+    doUpdate(ms);
+}
+
+} // namespace Tarvel

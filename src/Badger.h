@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ESA.h"
+#include "Game/FlagTimer.h"
+#include "Game/SlewedValue.h"
+
+namespace Tarvel {
+
+// The cannon's spinning projectile: flies along its velocity, rolls a little each pass and
+// explodes when its alive time runs out (or when it hits a cow).
+class Badger : public ESA {
+public:
+    Badger(const ESAInfo& info, const unsigned long& aliveTime);
+
+    void onUpdate(long ms) override;
+
+private:
+    Game::FlagTimer aliveTimer;
+    // Roll per pass in degrees.
+    Game::SlewedValue<float> spin;
+};
+
+} // namespace Tarvel

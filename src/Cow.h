@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ESA.h"
+#include "Game/SlewedValue.h"
+
+namespace Tarvel {
+
+// A cow flies straight towards its aim point until it is below its crash height, then
+// pitches its nose down a little more each pass until its dive is steep enough.
+class Cow : public ESA {
+public:
+    explicit Cow(const ESAInfo& info);
+
+    void onUpdate(long ms) override;
+
+private:
+    float startCrashY;
+    // Pitch in degrees at which the dive stops turning.
+    float lookDownLimit;
+    // The largest pitch change per pass, in degrees.
+    float lookDownChangeMax;
+    // The pitch change of this pass.
+    Game::SlewedValue<float> lookDownRate;
+};
+
+} // namespace Tarvel

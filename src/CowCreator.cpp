@@ -1,0 +1,201 @@
+#include "CowCreator.h"
+
+#include "CFG/Global.h"
+#include "Cow.h"
+#include "CowList.h"
+#include "EVT/EventBus.h"
+#include "GameSound.h"
+#include "I_CowPosMaker.h"
+#include "MathStuff/AxisRotation.h"
+#include "MyEventType.h"
+#include "RNG/I_Random.h"
+#include "Util/Fatal.h"
+#include "Util/StringUtils.h"
+
+#include <algorithm>
+
+namespace Tarvel {
+
+namespace {
+constexpr unsigned long END_LEVEL_CHECK_PERIOD = 500;
+} // namespace
+
+std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::string& item) {
+    std::vector<std::string> parts;
+    Util::splitString(item, ":", parts, false, true);
+    if (parts.size() != 2) {
+        FATAL_ABORT("Invalid HERD Wave part: " + item +
+                    ". Expected <num cows>:<duration>, 2 parts not " +
+                    std::to_string(parts.size()));
+    }
+    const int cows = Util::strToNum<int>(parts[0], 10) + extraCows;
+    totalCows += cows;
+    const unsigned long duration = Util::strToNum<unsigned long>(parts[1], 10) * 1000UL;
+    return {cows, duration};
+}
+
+CowCreator::CowCreator(int startLevel, const MathStuff::Vector3<float>& target,
+                       I_CowPosMaker* maker, RNG::I_Random* rng)
+    : posMaker(maker), groundTarget(target), endLevelTimer(this, &CowCreator::endLevelTimerFired),
+      random(rng) {
+    CFG::InfoParser& cfg = CFG::parser();
+    maxLevel = cfg.getNumber<int>("MAX_LEVEL");
+    newLevel(startLevel);
+    leftMax = cfg.getNumber<float>("COW_LEFT_MAX");
+    rightMax = cfg.getNumber<float>("COW_RIGHT_MAX");
+    minSpeed = cfg.getNumber<float>("COW_MIN_SPEED");
+    maxSpeed = cfg.getNumber<float>("COW_MAX_SPEED");
+    minAngle = cfg.getNumber<float>("COW_MIN_ANGLE");
+    maxAngle = cfg.getNumber<float>("COW_MAX_ANGLE");
+}
+
+CowCreator::~CowCreator() = default;
+
+int CowCreator::getTotalCows() const {
+    return totalCows;
+}
+
+void CowCreator::setCows(CowList* list) {
+    cows = list;
+}
+
+void CowCreator::newLevel(int newLevel) {
+    level = newLevel;
+    // Beyond the last level with its own list the lists repeat, with more cows each round.
+    const int listNumber = maxLevel >= 0 ? level % (maxLevel + 1) : level;
+    int extra = 0;
+    if (level > maxLevel) {
+        extra = CFG::parser().getNumber<int>("EXTRA_COWS_MULT") * (level - maxLevel);
+    }
+    WaveGettor gettor(extra);
+    std::vector<std::pair<int, unsigned long>> items;
+    CFG::parser().getObjects("HERD_WAVES_" + std::to_string(listNumber), gettor, items);
+    waves.insert(waves.end(), items.begin(), items.end());
+    totalCows = gettor.totalCows;
+    generateNextWave();
+}
+
+void CowCreator::generateNextWave() {
+    spawnTimes.clear();
+    cowIndex = 0;
+    if (waveIndex >= static_cast<int>(waves.size())) {
+        endLevelTimer.start(END_LEVEL_CHECK_PERIOD, END_LEVEL_CHECK_PERIOD);
+        return;
+    }
+    const auto& [waveCows, duration] = waves[waveIndex];
+    for (int i = 0; i < waveCows; ++i) {
+        spawnTimes.push_back(
+            static_cast<unsigned long>(random->getFloat() * static_cast<float>(duration)));
+    }
+    if (spawnTimes.empty()) {
+        // A wave without cows is a pause of its duration.
+        startNextCowTimer(duration);
+        return;
+    }
+    std::sort(spawnTimes.begin(), spawnTimes.end());
+    // From times to delays. A timer cannot wait for 0 ms, so cows drawn at the same time come
+    // 1 ms apart; the running sum may then be ahead of the next time, which also gives 1 ms.
+    unsigned long sum = spawnTimes[0];
+    for (std::size_t i = 1; i < spawnTimes.size(); ++i) {
+        const unsigned long delay = spawnTimes[i] <= sum ? 1UL : spawnTimes[i] - sum;
+        spawnTimes[i] = delay;
+        sum += delay;
+    }
+    startNextCowTimer(spawnTimes[0]);
+}
+
+void CowCreator::startNextCowTimer(unsigned long delay) {
+    // A delay of 0 would leave the timer stopped and the level stuck.
+    nextCowTimer.start(delay == 0 ? 1UL : delay);
+}
+
+void CowCreator::onUpdate(long) {
+    if (!cows || !nextCowTimer.isFired()) {
+        return;
+    }
+    nextCowTimer.reset();
+    if (!spawnTimes.empty()) {
+        cows->add(createCow());
+        if (cowIndex == 0) {
+            playGameSound("WAVE_APPEAR");
+        }
+    }
+    ++cowIndex;
+    if (cowIndex < static_cast<int>(spawnTimes.size())) {
+        startNextCowTimer(spawnTimes[cowIndex]);
+    } else {
+        ++waveIndex;
+        generateNextWave();
+    }
+}
+
+void CowCreator::endLevelTimerFired(Game::Timer<CowCreator>*) {
+    if (cows && !cows->getCollection().empty()) {
+        return;
+    }
+    endLevelTimer.stop();
+    EVT::EventBus::instance().raiseEvent(ET_ENDLEVEL, false);
+}
+
+Cow* CowCreator::createCow() {
+    // Read once per run.
+    CFG::InfoParser& cfg = CFG::parser();
+    static const float l_cowScaleMin = cfg.getNumber<float>("COW_SCALE_MIN");
+    static const float l_cowScaleMax = cfg.getNumber<float>("COW_SCALE_MAX");
+    static const float l_cowRadius = cfg.getNumber<float>("COW_RADIUS");
+    static const float l_cowExplodeInc = cfg.getNumber<float>("COW_EXPLODE_INC_RATE");
+    static const float l_cowExplodeDec = cfg.getNumber<float>("COW_EXPLODE_DEC_RATE");
+    static const float l_cowMaxExplodeBase = cfg.getNumber<float>("COW_EXPLODE_MAX_BASE");
+    static const float l_cowMaxExplodeMult = cfg.getNumber<float>("COW_EXPLODE_MAX_MULT");
+    static const float l_cowMinExplode = cfg.getNumber<float>("COW_EXPLODE_MIN");
+    static const float l_cowStartCrashY = cfg.getNumber<float>("COW_START_CRASH_Y");
+    static const float l_cowLookDownChangeMax = cfg.getNumber<float>("COW_LOOK_DOWN_CHANGE_MAX");
+    static const float l_cowLookDownMax = cfg.getNumber<float>("COW_LOOK_DOWN_MAX");
+    static const float l_cowLookDownMin = cfg.getNumber<float>("COW_LOOK_DOWN_MIN");
+    static const float l_cowSlewRate = cfg.getNumber<float>("COW_SLEW_RATE");
+    static const float l_cowMinDiff = cfg.getNumber<float>("COW_MIN_DIFF");
+
+    // The size range is one wider than the keys' difference.
+    const float size = l_cowScaleMin + random->getFloat() * (l_cowScaleMax + 1.0f - l_cowScaleMin);
+    ESAInfo info;
+    info.scale = size;
+    info.radius = l_cowRadius;
+    info.explodeIncRate = l_cowExplodeInc;
+    info.explodeDecRate = l_cowExplodeDec;
+    info.explodeMax = (size - l_cowScaleMin) * l_cowMaxExplodeMult + l_cowMaxExplodeBase;
+    info.explodeMin = l_cowMinExplode;
+    info.startCrashY = l_cowStartCrashY;
+    info.lookDownChangeMax = l_cowLookDownChangeMax;
+    info.cowSlewRate = l_cowSlewRate;
+    info.cowMinDiff = l_cowMinDiff;
+    info.lookDownLimit =
+        l_cowLookDownMin + random->getFloat() * (l_cowLookDownMax - l_cowLookDownMin);
+    Cow* cow = new Cow(info);
+    setCowOrientation(cow);
+    return cow;
+}
+
+void CowCreator::setCowOrientation(Cow* cow) {
+    MathStuff::Orientation<float>& o = cow->getOrientation();
+    const float angle = minAngle + random->getFloat() * (maxAngle + 1.0f - minAngle);
+    o.position = posMaker->getCowPos(angle);
+
+    MathStuff::Vector3<float> aim = groundTarget;
+    aim.x += leftMax + random->getFloat() * (rightMax + 1.0f - leftMax);
+    MathStuff::Vector3<float> d = aim - o.position;
+    d.normalise();
+
+    // Pitch so that the facing rises or falls as d does, then turn it sideways.
+    MathStuff::Vector3<float> axis = crossProduct(o.up, o.direction);
+    axis.normalise();
+    const float pitch = -MathStuff::asinDegrees(d.y);
+    o.direction = MathStuff::rotateAboutAxis(o.direction, axis, pitch);
+    o.up = MathStuff::rotateAboutAxis(o.up, axis, pitch);
+    o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, MathStuff::asinDegrees(d.x));
+
+    const float speedNow = minSpeed + random->getFloat() * (maxSpeed + 1.0f - minSpeed);
+    cow->setDirection(d * speedNow);
+    cow->setSpeed(speedNow);
+}
+
+} // namespace Tarvel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CFG/InfoParser.h"
+#include "Game/FlagTimer.h"
+#include "Game/Timer.h"
+#include "MathStuff/Vector3.h"
+
+#include <utility>
+#include <vector>
+
+namespace RNG {
+class I_Random;
+}
+
+namespace Tarvel {
+
+class Cow;
+class CowList;
+class I_CowPosMaker;
+
+// Sends each level's herd waves: the cows of a wave appear at random times spread over the
+// wave's duration, each with a random size, spawn point, aim point and speed. Raises
+// "ENDLEVEL" once every wave has been sent and no cow is left.
+class CowCreator {
+public:
+    // Turns one wave item, "<cows>:<seconds>", into (cows + extraCows, milliseconds) and
+    // counts the cows. An item of any other shape stops the program.
+    class WaveGettor : public CFG::InfoParser::ObjGettor<std::pair<int, unsigned long>> {
+    public:
+        explicit WaveGettor(int extraCows) : extraCows(extraCows) {}
+
+        std::pair<int, unsigned long> operator()(const std::string& item) override;
+
+        int extraCows;
+        int totalCows = 0;
+    };
+
+    CowCreator(int level, const MathStuff::Vector3<float>& groundTarget, I_CowPosMaker* posMaker,
+               RNG::I_Random* random);
+    CowCreator(const CowCreator&) = delete;
+    CowCreator& operator=(const CowCreator&) = delete;
+    virtual ~CowCreator();
+
+    // The cows of the current level, extras included.
+    virtual int getTotalCows() const;
+    // The list that receives new cows; not owned.
+    virtual void setCows(CowList* cows);
+    // Creates the next cow when its time has come. Called every pass.
+    virtual void onUpdate(long ms);
+    virtual void newLevel(int level);
+    virtual void endLevelTimerFired(Game::Timer<CowCreator>* timer);
+
+protected:
+    virtual void generateNextWave();
+    virtual Cow* createCow();
+    virtual void setCowOrientation(Cow* cow);
+
+private:
+    void startNextCowTimer(unsigned long delay);
+
+    I_CowPosMaker* posMaker;
+    int level = 0;
+    int maxLevel = 0;
+    int totalCows = 0;
+    // Every wave read in this game: (cows, duration in ms).
+    std::vector<std::pair<int, Game::TimerTime>> waves;
+    CowList* cows = nullptr;
+    int waveIndex = 0;
+    int cowIndex = 0;
+    // Delays between the cows of the wave being sent.
+    std::vector<unsigned long> spawnTimes;
+    Game::FlagTimer nextCowTimer;
+    MathStuff::Vector3<float> groundTarget;
+    float leftMax = 0.0f;
+    float rightMax = 0.0f;
+    float minSpeed = 0.0f;
+    float maxSpeed = 0.0f;
+    float minAngle = 0.0f;
+    float maxAngle = 0.0f;
+    Game::Timer<CowCreator> endLevelTimer;
+    RNG::I_Random* random;
+};
+
+} // namespace Tarvel

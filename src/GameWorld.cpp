@@ -1,0 +1,201 @@
+#include "GameWorld.h"
+
+#include "Badger.h"
+#include "BadgerList.h"
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "CowCreator.h"
+#include "CowList.h"
+#include "ESA.h"
+#include "EVT/EventBus.h"
+#include "GameSound.h"
+#include "Globals.h"
+#include "MyEventType.h"
+
+#include <cmath>
+
+namespace Tarvel {
+
+namespace {
+
+// The collision rule: the radii together reach further than the centres are apart. Computed
+// exactly as written, with one square root per pair, so that the fast scans below decide
+// every pair the same way.
+inline bool touches(float ax, float ay, float az, float ar, float bx, float by, float bz,
+                    float br) {
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    const float dz = bz - az;
+    return ar + br > std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+void GameWorld::Bodies::clear() {
+    objects.clear();
+    x.clear();
+    y.clear();
+    z.clear();
+    r.clear();
+}
+
+void GameWorld::Bodies::add(ESA* esa) {
+    const MathStuff::Vector3<float>& p = esa->getOrientation().position;
+    objects.push_back(esa);
+    x.push_back(p.x);
+    y.push_back(p.y);
+    z.push_back(p.z);
+    r.push_back(esa->getRadius());
+}
+
+GameWorld::GameWorld(int, const Game::I_View* gameView, const MathStuff::Vector3<float>& ground)
+    : view(gameView), cows(std::make_unique<CowList>()), badgers(std::make_unique<BadgerList>()),
+      groundPos(ground) {
+    CFG::InfoParser& cfg = CFG::parser();
+    maxLife = cfg.getNumber<int>("WORLD_LIFE");
+    life = maxLife;
+    groundCowAdjustY = cfg.getNumber<float>("GROUND_COW_ADJUST_Y");
+}
+
+GameWorld::~GameWorld() = default;
+
+void GameWorld::setCreator(CowCreator* creator) {
+    creator->setCows(cows.get());
+}
+
+void GameWorld::addBadger(Badger* badger) {
+    badgers->add(badger);
+}
+
+const CowList* GameWorld::getCows() const {
+    return cows.get();
+}
+
+const BadgerList* GameWorld::getBadgers() const {
+    return badgers.get();
+}
+
+const MathStuff::Vector3<float>& GameWorld::getGroundPos() const {
+    return groundPos;
+}
+
+float GameWorld::getLifePercent() const {
+    return maxLife == 0 ? 0.0f : static_cast<float>(life) * 100.0f / static_cast<float>(maxLife);
+}
+
+void GameWorld::newLevel(int) {
+    cows->clear();
+    badgers->clear();
+}
+
+void GameWorld::onUpdate(long ms) {
+    cows->onUpdate(ms);
+    badgers->onUpdate(ms);
+    // Nothing moves and no radius changes during the rules below (radii slew on their timers),
+    // so positions and radii can be gathered once.
+    badgerHits();
+    chainExplosions();
+    grounding();
+}
+
+// Each cow that is not exploding explodes on the first badger in list order that it touches,
+// exploding or not; that badger explodes too.
+void GameWorld::badgerHits() {
+    m_targets.clear();
+    for (ESA* badger : badgers->getCollection()) {
+        m_targets.add(badger);
+    }
+    if (m_targets.size() == 0) {
+        return;
+    }
+    bool firstHit = true;
+    const std::size_t n = m_targets.size();
+    const float* bx = m_targets.x.data();
+    const float* by = m_targets.y.data();
+    const float* bz = m_targets.z.data();
+    const float* br = m_targets.r.data();
+    for (ESA* cow : cows->getCollection()) {
+        if (cow->isExploding()) {
+            continue;
+        }
+        const MathStuff::Vector3<float>& p = cow->getOrientation().position;
+        const float r = cow->getRadius();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (touches(p.x, p.y, p.z, r, bx[i], by[i], bz[i], br[i])) {
+                cow->explode(ESA::EXPLODE_SHOT);
+                m_targets.objects[i]->explode(ESA::EXPLODE_CHAIN);
+                Globals::VARS.score += 2;
+                if (firstHit) {
+                    firstHit = false;
+                    playGameSound("COW_HIT_BADGER");
+                }
+                break;
+            }
+        }
+    }
+}
+
+// Each cow that is not exploding explodes when it touches a cow that is exploding other than
+// on the ground. A cow caught here counts for the cows after it in the same pass.
+void GameWorld::chainExplosions() {
+    m_targets.clear();
+    for (ESA* cow : cows->getCollection()) {
+        if (cow->isExploding() && cow->getState() != ESA::EXPLODE_GROUND) {
+            m_targets.add(cow);
+        }
+    }
+    if (m_targets.size() == 0) {
+        return;
+    }
+    bool firstHit = true;
+    for (ESA* cow : cows->getCollection()) {
+        if (cow->isExploding()) {
+            continue;
+        }
+        const MathStuff::Vector3<float>& p = cow->getOrientation().position;
+        const float r = cow->getRadius();
+        // Which exploding cow is found first does not matter, only whether one is.
+        const std::size_t n = m_targets.size();
+        const float* ex = m_targets.x.data();
+        const float* ey = m_targets.y.data();
+        const float* ez = m_targets.z.data();
+        const float* er = m_targets.r.data();
+        bool hit = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            hit |= touches(p.x, p.y, p.z, r, ex[i], ey[i], ez[i], er[i]);
+        }
+        if (hit) {
+            cow->explode(ESA::EXPLODE_CHAIN);
+            Globals::VARS.score += 1;
+            if (firstHit) {
+                firstHit = false;
+                playGameSound("COW_HIT_COW");
+            }
+            m_targets.add(cow);
+        }
+    }
+}
+
+// A cow that is not exploding and reaches the ground explodes there and costs one life.
+void GameWorld::grounding() {
+    bool firstLanding = true;
+    const float groundY = groundPos.y + groundCowAdjustY;
+    for (ESA* cow : cows->getCollection()) {
+        if (cow->isExploding()) {
+            continue;
+        }
+        if (groundY > cow->getOrientation().position.y - cow->getRadius()) {
+            cow->explode(ESA::EXPLODE_GROUND);
+            --life;
+            if (life <= 0) {
+                playGameSound("GAME_OVER");
+                EVT::EventBus::instance().raiseEvent(ET_GAMEOVER, false);
+            } else if (firstLanding) {
+                firstLanding = false;
+                playGameSound("COW_HIT_GROUND");
+            }
+        }
+    }
+}
+
+} // namespace Tarvel

@@ -1,0 +1,7 @@
+#include "Globals.h"
+
+namespace Tarvel {
+
+Globals::Vars Globals::VARS;
+
+} // namespace Tarvel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "EVT/I_EventConsumer.h"
+#include "Game/Timer.h"
+#include "GameHelper/Spatial.h"
+#include "I_CowPosMaker.h"
+#include "MathStuff/Orientation.h"
+
+namespace Tarvel {
+
+class GameWorld;
+
+// The player's cannon: turns between two limits on command, sweeps from limit to limit by
+// itself, and fires badgers into the world while it has ammunition. Cows appear where a badger
+// fired in their direction would end its flight.
+class Player : public EVT::I_EventConsumer, public GameHelper::Spatial, public I_CowPosMaker {
+public:
+    explicit Player(GameWorld* world);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    ~Player() override;
+
+    void handleEvent(EVT::I_Event* event) override;
+    // One step of a held turn per pass.
+    virtual void onUpdate(long ms);
+    // Refills the ammunition to its start value.
+    virtual void reset();
+    virtual void incAmmo(int n);
+    MathStuff::Vector3<float> getCowPos(float angle) const override;
+    virtual void fire();
+    // One step towards minAngle.
+    virtual void rotateCW();
+    // One step towards maxAngle.
+    virtual void rotateCCW();
+    // Where a new badger starts and which way it flies.
+    virtual MathStuff::Orientation<float> getBarrelOrientation() const;
+    virtual float getAngle() const;
+    virtual float getLookUp() const;
+    virtual int getAmmo() const;
+    virtual void autoRotateTimerFired(Game::Timer<Player>* timer);
+
+private:
+    GameWorld* world;
+    MathStuff::Orientation<float> baseOrientation;
+    float angle = 0.0f;
+    float minAngle;
+    float maxAngle;
+    float turnAngle;
+    float bulletSpeed;
+    float lookUp;
+    int ammo = 0;
+    unsigned long badgerAliveTime;
+    bool turnCW = false;
+    bool turning = false;
+    unsigned long autoRotateDelay;
+    Game::Timer<Player> autoRotateTimer;
+};
+
+} // namespace Tarvel

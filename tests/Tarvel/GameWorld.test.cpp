@@ -1,0 +1,251 @@
+#include "GameWorld.h"
+#include "Badger.h"
+#include "BadgerList.h"
+#include "Cow.h"
+#include "CowCreator.h"
+#include "CowList.h"
+#include "GameTestSupport.h"
+#include "Globals.h"
+#include "MyEventType.h"
+#include "Player.h"
+#include "RNG/RandUniversal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GameTest::EventLog;
+using Tarvel::ESA;
+using V = MathStuff::Vector3<float>;
+
+// Takes the world's cow list as the real creator does, so tests can place cows by hand.
+class ListGrab : public Tarvel::CowCreator {
+public:
+    ListGrab(Tarvel::I_CowPosMaker* maker, RNG::I_Random* random)
+        : CowCreator(0, V(0, 0, 0), maker, random) {}
+    void setCows(Tarvel::CowList* cows) override {
+        list = cows;
+        CowCreator::setCows(cows);
+    }
+    Tarvel::CowList* list = nullptr;
+};
+
+class FixedPos : public Tarvel::I_CowPosMaker {
+public:
+    V getCowPos(float) const override { return V(0, 100, 0); }
+};
+
+// A world with an empty wave list, whose cows and badgers the test places where it likes;
+// they stay where they are put.
+class GameWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameTest::useGameKeys({{"HERD_WAVES_0", ""}, {"WORLD_LIFE", "4"}});
+        Tarvel::Globals::VARS = {};
+        world = std::make_unique<Tarvel::GameWorld>(0, nullptr, V(0, 0, 0));
+        grab = std::make_unique<ListGrab>(&pos, &random);
+        world->setCreator(grab.get());
+        ASSERT_NE(grab->list, nullptr);
+    }
+
+    Tarvel::Cow* cow(float x, float y, float z, float radius = 3) {
+        Tarvel::ESAInfo info;
+        info.scale = 1;
+        info.radius = radius;
+        info.explodeIncRate = 2;
+        info.explodeDecRate = 2;
+        info.explodeMax = 8;
+        info.explodeMin = 1;
+        info.startCrashY = -1000; // never dives
+        auto* c = new Tarvel::Cow(info);
+        c->getOrientation().position = V(x, y, z);
+        grab->list->add(c);
+        return c;
+    }
+
+    Tarvel::Badger* badger(float x, float y, float z) {
+        Tarvel::ESAInfo info;
+        info.scale = 1;
+        info.radius = 1;
+        info.explodeIncRate = 2;
+        info.explodeDecRate = 2;
+        info.explodeMax = 6;
+        info.explodeMin = 0.5f;
+        auto* b = new Tarvel::Badger(info, 100000);
+        b->getOrientation().position = V(x, y, z);
+        world->addBadger(b);
+        return b;
+    }
+
+    FixedPos pos;
+    GameTest::ScriptedRandom random;
+    std::unique_ptr<Tarvel::GameWorld> world;
+    std::unique_ptr<ListGrab> grab;
+};
+
+TEST_F(GameWorldTest, BadgersShootTheCowsTheyTouch) {
+    EventLog log;
+    Tarvel::Cow* a = cow(0, 100, 0);
+    Tarvel::Cow* b = cow(50, 100, 0);
+    Tarvel::Cow* far = cow(200, 100, 0);
+    Tarvel::Badger* first = badger(3.5f, 100, 0); // 3 + 1 > 3.5
+    Tarvel::Badger* onB = badger(51, 100, 0);
+    Tarvel::Badger* second = badger(1, 100, 0);     // touches a too, but comes later
+    Tarvel::Badger* missing = badger(0, 104.5f, 0); // 3 + 1 < 4.5
+
+    world->onUpdate(0);
+    EXPECT_EQ(a->getState(), ESA::EXPLODE_SHOT);
+    EXPECT_EQ(b->getState(), ESA::EXPLODE_SHOT);
+    EXPECT_FALSE(far->isExploding());
+    EXPECT_EQ(first->getState(), ESA::EXPLODE_CHAIN);
+    EXPECT_EQ(onB->getState(), ESA::EXPLODE_CHAIN);
+    EXPECT_FALSE(second->isExploding());
+    EXPECT_FALSE(missing->isExploding());
+    EXPECT_EQ(Tarvel::Globals::VARS.score, 4); // two cows in one pass
+    EXPECT_EQ(log.sounds, (std::vector<std::string>{"COW_HIT_BADGER"}));
+
+    // A badger that is already exploding still detonates a cow it touches.
+    Tarvel::Cow* late = cow(3.5f, 100, 1, 0.5f);
+    world->onUpdate(0);
+    EXPECT_EQ(late->getState(), ESA::EXPLODE_SHOT);
+    EXPECT_EQ(Tarvel::Globals::VARS.score, 6);
+    EXPECT_EQ(log.count("COW_HIT_BADGER"), 2);
+}
+
+TEST_F(GameWorldTest, ExplosionsSetOffTheCowsTheyTouchInListOrder) {
+    EventLog log;
+    // v touches only y; y touches x; the badger touches only x.
+    Tarvel::Cow* v = cow(10, 100, 0);
+    Tarvel::Cow* x = cow(0, 100, 0);
+    Tarvel::Cow* y = cow(5, 100, 0);
+    badger(0, 100, 2);
+
+    world->onUpdate(0);
+    EXPECT_EQ(x->getState(), ESA::EXPLODE_SHOT);
+    EXPECT_EQ(y->getState(), ESA::EXPLODE_CHAIN); // after x in the list: the same pass
+    EXPECT_FALSE(v->isExploding());               // before y: the next pass
+    EXPECT_EQ(Tarvel::Globals::VARS.score, 3);
+    world->onUpdate(0);
+    EXPECT_EQ(v->getState(), ESA::EXPLODE_CHAIN);
+    EXPECT_EQ(Tarvel::Globals::VARS.score, 4);
+    EXPECT_EQ(log.sounds,
+              (std::vector<std::string>{"COW_HIT_BADGER", "COW_HIT_COW", "COW_HIT_COW"}));
+}
+
+TEST_F(GameWorldTest, GroundedCowsCostLifeAndEndTheGame) {
+    EventLog log({Tarvel::ET_GAMEOVER});
+    // Landing at y - radius < ground: three in the first pass.
+    Tarvel::Cow* landed = cow(0, 2.9f, 0);
+    cow(20, 1, 0);
+    cow(40, -5, 0);
+    Tarvel::Cow* above = cow(0, 6, 0); // 6 - 3 = 3 > 0, but touches the grounded cow
+    world->onUpdate(0);
+    EXPECT_EQ(landed->getState(), ESA::EXPLODE_GROUND);
+    EXPECT_EQ(world->getLife(), 1);
+    EXPECT_FLOAT_EQ(world->getLifePercent(), 25.0f);
+    EXPECT_EQ(log.sounds, (std::vector<std::string>{"COW_HIT_GROUND"}));
+
+    world->onUpdate(0);
+    EXPECT_FALSE(above->isExploding()); // a ground explosion sets off nobody
+    EXPECT_EQ(Tarvel::Globals::VARS.score, 0);
+
+    // The last life, and one more cow landing while the game is over.
+    cow(60, 0, 0);
+    cow(80, 0, 0);
+    log.sounds.clear();
+    world->onUpdate(0);
+    EXPECT_EQ(world->getLife(), -1);
+    EXPECT_EQ(log.counts[Tarvel::ET_GAMEOVER], 2);
+    EXPECT_EQ(log.sounds, (std::vector<std::string>{"GAME_OVER", "GAME_OVER"}));
+
+    // A new level empties the world but gives no life back.
+    badger(0, 50, 0);
+    world->newLevel(1);
+    EXPECT_TRUE(world->getCows()->getCollection().empty());
+    EXPECT_TRUE(world->getBadgers()->getCollection().empty());
+    EXPECT_EQ(world->getLife(), -1);
+}
+
+TEST(GameWorld, GroundHeightIsAdjustedForCows) {
+    GameTest::useGameKeys({{"HERD_WAVES_0", ""}, {"GROUND_COW_ADJUST_Y", "-5"}});
+    FixedPos pos;
+    GameTest::ScriptedRandom random;
+    Tarvel::GameWorld world(0, nullptr, V(0, 10, 0));
+    ListGrab grab(&pos, &random);
+    world.setCreator(&grab);
+    Tarvel::ESAInfo info;
+    info.radius = 3;
+    info.startCrashY = -1000;
+    auto* low = new Tarvel::Cow(info);
+    low->getOrientation().position = V(0, 7.9f, 0); // 4.9 below 10 - 5
+    auto* high = new Tarvel::Cow(info);
+    high->getOrientation().position = V(50, 8.1f, 0);
+    grab.list->add(low);
+    grab.list->add(high);
+    world.onUpdate(0);
+    EXPECT_EQ(low->getState(), ESA::EXPLODE_GROUND);
+    EXPECT_FALSE(high->isExploding());
+}
+
+// A seeded level played without a shot: cows appear, approach, dive and land, and the level
+// ends at a check after the last explosion is over.
+struct LevelRun {
+    int totalCows = 0;
+    int lifeLost = 0;
+    int endLevels = 0;
+    int waveSounds = 0;
+    long endTime = 0;
+    long lastCowGone = 0;
+    std::vector<long> landingTimes;
+};
+
+LevelRun playLevelUntouched(unsigned int seed) {
+    EventLog log({Tarvel::ET_ENDLEVEL});
+    RNG::RandUniversal random;
+    random.initialise(seed);
+    Tarvel::GameWorld world(0, nullptr, V(0, 0, 0));
+    Tarvel::Player player(&world);
+    Tarvel::CowCreator creator(0, V(0, 0, -20), &player, &random);
+    world.setCreator(&creator);
+    LevelRun run;
+    run.totalCows = creator.getTotalCows();
+    const int life = world.getLife();
+    constexpr long STEP = 20;
+    for (long t = STEP; t <= 60000 && log.counts[Tarvel::ET_ENDLEVEL] == 0; t += STEP) {
+        Game::TimerBase::onUpdate(STEP);
+        creator.onUpdate(STEP);
+        const int before = world.getLife();
+        world.onUpdate(STEP);
+        for (int i = world.getLife(); i < before; ++i) {
+            run.landingTimes.push_back(t);
+        }
+        if (!world.getCows()->getCollection().empty()) {
+            run.lastCowGone = t + STEP;
+        }
+        run.endTime = t;
+    }
+    run.lifeLost = life - world.getLife();
+    run.endLevels = log.counts[Tarvel::ET_ENDLEVEL];
+    run.waveSounds = log.count("WAVE_APPEAR");
+    return run;
+}
+
+TEST(GameWorld, ASeededLevelWhoseCowsAllLandCostsOneLifeEach) {
+    GameTest::useGameKeys({{"WORLD_LIFE", "100"}, {"HERD_WAVES_0", "3:1, 0:1, 2:1"}});
+    const LevelRun run = playLevelUntouched(1234);
+    EXPECT_EQ(run.totalCows, 5);
+    EXPECT_EQ(run.lifeLost, 5);
+    EXPECT_EQ(run.endLevels, 1);
+    EXPECT_EQ(run.waveSounds, 2); // the empty wave is a pause without a sound
+    // The end-of-level check runs every 500 ms once the last wave is out.
+    EXPECT_GE(run.endTime, run.lastCowGone);
+    EXPECT_LT(run.endTime, run.lastCowGone + 500);
+
+    // The same seed plays the same level.
+    const LevelRun again = playLevelUntouched(1234);
+    EXPECT_EQ(again.landingTimes, run.landingTimes);
+    EXPECT_EQ(again.endTime, run.endTime);
+    EXPECT_NE(playLevelUntouched(99).landingTimes, run.landingTimes);
+}
+
+} // namespace
