@@ -29,6 +29,17 @@ inline bool touches(float ax, float ay, float az, float ar, float bx, float by, 
     return ar + br > std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// Whether the body at (x, y, z) with radius r touches any of the n bodies. Written without an
+// early exit so that the compiler can run it over several bodies at once.
+inline bool touchesAny(float x, float y, float z, float r, const float* bx, const float* by,
+                       const float* bz, const float* br, std::size_t n) {
+    unsigned int hits = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        hits |= touches(x, y, z, r, bx[i], by[i], bz[i], br[i]) ? 1U : 0U;
+    }
+    return hits != 0;
+}
+
 } // namespace
 
 void GameWorld::Bodies::clear() {
@@ -120,6 +131,11 @@ void GameWorld::badgerHits() {
         }
         const MathStuff::Vector3<float>& p = cow->getOrientation().position;
         const float r = cow->getRadius();
+        // Most cows touch no badger: find that out fast, and look for the first one only
+        // when there is one.
+        if (!touchesAny(p.x, p.y, p.z, r, bx, by, bz, br, n)) {
+            continue;
+        }
         for (std::size_t i = 0; i < n; ++i) {
             if (touches(p.x, p.y, p.z, r, bx[i], by[i], bz[i], br[i])) {
                 cow->explode(ESA::EXPLODE_SHOT);
@@ -155,16 +171,8 @@ void GameWorld::chainExplosions() {
         const MathStuff::Vector3<float>& p = cow->getOrientation().position;
         const float r = cow->getRadius();
         // Which exploding cow is found first does not matter, only whether one is.
-        const std::size_t n = m_targets.size();
-        const float* ex = m_targets.x.data();
-        const float* ey = m_targets.y.data();
-        const float* ez = m_targets.z.data();
-        const float* er = m_targets.r.data();
-        bool hit = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            hit |= touches(p.x, p.y, p.z, r, ex[i], ey[i], ez[i], er[i]);
-        }
-        if (hit) {
+        if (touchesAny(p.x, p.y, p.z, r, m_targets.x.data(), m_targets.y.data(),
+                       m_targets.z.data(), m_targets.r.data(), m_targets.size())) {
             cow->explode(ESA::EXPLODE_CHAIN);
             Globals::VARS.score += 1;
             if (firstHit) {

@@ -5,6 +5,7 @@
 #include "CowCreator.h"
 #include "CowList.h"
 #include "GameTestSupport.h"
+#include "GameSound.h"
 #include "Globals.h"
 #include "MyEventType.h"
 #include "Player.h"
@@ -185,6 +186,160 @@ TEST(GameWorld, GroundHeightIsAdjustedForCows) {
     world.onUpdate(0);
     EXPECT_EQ(low->getState(), ESA::EXPLODE_GROUND);
     EXPECT_FALSE(high->isExploding());
+}
+
+// The rules exactly as stated, object by object, to check the world's fast scans against.
+struct ReferenceRules {
+    const Tarvel::GameWorld* world;
+    float groundY;
+    int life;
+
+    static bool touches(const ESA* a, const ESA* b) {
+        return a->getRadius() + b->getRadius() >
+               (b->getOrientation().position - a->getOrientation().position).length();
+    }
+
+    void pass() {
+        const auto& cows = world->getCows()->getCollection();
+        const auto& badgers = world->getBadgers()->getCollection();
+        bool first = true;
+        for (ESA* cow : cows) {
+            if (cow->isExploding()) {
+                continue;
+            }
+            for (ESA* badger : badgers) {
+                if (touches(cow, badger)) {
+                    cow->explode(ESA::EXPLODE_SHOT);
+                    badger->explode(ESA::EXPLODE_CHAIN);
+                    Tarvel::Globals::VARS.score += 2;
+                    if (first) {
+                        first = false;
+                        Tarvel::playGameSound("COW_HIT_BADGER");
+                    }
+                    break;
+                }
+            }
+        }
+        first = true;
+        for (ESA* cow : cows) {
+            if (cow->isExploding()) {
+                continue;
+            }
+            for (ESA* other : cows) {
+                if (other->isExploding() && other->getState() != ESA::EXPLODE_GROUND &&
+                    touches(cow, other)) {
+                    cow->explode(ESA::EXPLODE_CHAIN);
+                    Tarvel::Globals::VARS.score += 1;
+                    if (first) {
+                        first = false;
+                        Tarvel::playGameSound("COW_HIT_COW");
+                    }
+                    break;
+                }
+            }
+        }
+        first = true;
+        for (ESA* cow : cows) {
+            if (!cow->isExploding() &&
+                groundY > cow->getOrientation().position.y - cow->getRadius()) {
+                cow->explode(ESA::EXPLODE_GROUND);
+                if (--life <= 0) {
+                    Tarvel::playGameSound("GAME_OVER");
+                    EVT::EventBus::instance().raiseEvent(Tarvel::ET_GAMEOVER, false);
+                } else if (first) {
+                    first = false;
+                    Tarvel::playGameSound("COW_HIT_GROUND");
+                }
+            }
+        }
+    }
+};
+
+// Two copies of a crowded random sky: one run by the world, one by the plain rules. Every
+// object must end each pass in the same state, with the same score, life and sounds.
+TEST(GameWorld, FastScansDecideEveryPairAsThePlainRulesDo) {
+    GameTest::useGameKeys({{"HERD_WAVES_0", ""}, {"WORLD_LIFE", "40"}});
+    FixedPos pos;
+    GameTest::ScriptedRandom unused;
+    RNG::RandUniversal random;
+    random.initialise(4711u);
+    struct Copy {
+        std::unique_ptr<Tarvel::GameWorld> world;
+        std::unique_ptr<ListGrab> grab;
+    } copies[2];
+    for (Copy& c : copies) {
+        c.world = std::make_unique<Tarvel::GameWorld>(0, nullptr, V(0, 0, 0));
+        c.grab = std::make_unique<ListGrab>(&pos, &unused);
+        c.world->setCreator(c.grab.get());
+    }
+    auto rnd = [&](float lo, float hi) { return lo + random.getFloat() * (hi - lo); };
+    for (int i = 0; i < 400; ++i) {
+        Tarvel::ESAInfo info;
+        info.radius = rnd(0.5f, 3.0f);
+        info.explodeMax = 8;
+        info.startCrashY = -1000;
+        const V p(rnd(0, 60), rnd(-2, 40), rnd(0, 20));
+        const bool exploding = random.getFloat() < 0.1f;
+        const auto state = random.getFloat() < 0.3f ? ESA::EXPLODE_GROUND : ESA::EXPLODE_SHOT;
+        for (Copy& c : copies) {
+            auto* cow = new Tarvel::Cow(info);
+            cow->getOrientation().position = p;
+            if (exploding) {
+                cow->explode(state);
+            }
+            c.grab->list->add(cow);
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        Tarvel::ESAInfo info;
+        info.radius = rnd(0.5f, 1.5f);
+        info.explodeMax = 6;
+        const V p(rnd(0, 60), rnd(0, 40), rnd(0, 20));
+        for (Copy& c : copies) {
+            auto* badger = new Tarvel::Badger(info, 100000);
+            badger->getOrientation().position = p;
+            c.world->addBadger(badger);
+        }
+    }
+
+    ReferenceRules reference{copies[1].world.get(), 0.0f, 40};
+    int score[2] = {0, 0};
+    for (int pass = 0; pass < 6; ++pass) {
+        std::vector<std::string> sounds[2];
+        for (int k = 0; k < 2; ++k) {
+            EventLog log;
+            Tarvel::Globals::VARS.score = score[k];
+            if (k == 0) {
+                copies[0].world->onUpdate(0);
+            } else {
+                reference.pass();
+            }
+            score[k] = Tarvel::Globals::VARS.score;
+            sounds[k] = log.sounds;
+        }
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        EXPECT_EQ(score[0], score[1]);
+        EXPECT_EQ(sounds[0], sounds[1]);
+        EXPECT_EQ(copies[0].world->getLife(), reference.life);
+        const auto& fast = copies[0].world->getCows()->getCollection();
+        const auto& plain = copies[1].world->getCows()->getCollection();
+        ASSERT_EQ(fast.size(), plain.size());
+        int exploding = 0;
+        for (auto a = fast.begin(), b = plain.begin(); a != fast.end(); ++a, ++b) {
+            ASSERT_EQ((*a)->getState(), (*b)->getState());
+            exploding += (*a)->isExploding() ? 1 : 0;
+        }
+        auto a = copies[0].world->getBadgers()->getCollection().begin();
+        for (ESA* b : copies[1].world->getBadgers()->getCollection()) {
+            ASSERT_EQ((*a++)->getState(), b->getState());
+        }
+        if (pass == 5) {
+            // The sky was crowded enough for every rule to have had work.
+            EXPECT_GT(score[0], 100);
+            EXPECT_LT(reference.life, 40);
+            EXPECT_GT(exploding, 150);
+        }
+    }
 }
 
 // A seeded level played without a shot: cows appear, approach, dive and land, and the level
