@@ -1,5 +1,9 @@
 # Third-party packages, all from Debian (scripts/install-deps installs them).
 find_package(Threads REQUIRED)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+find_package(GLEW REQUIRED)
+find_package(glfw3 3.3 REQUIRED)
 if(TARVEL_BUILD_TESTS)
     find_package(GTest REQUIRED)
 endif()

@@ -1,3 +1,4 @@
 #pragma once
 
+#include "MatSys/Material.h"
 #include "MatSys/TextureID.h"
