@@ -44,8 +44,14 @@ void GameManager::handleEvent(EVT::I_Event* event) {
         }
         break;
     case EVT::ET_UPDATE: {
+        // Input layouts can raise any named type, so an "UPDATE" or "SCREEN" may come without
+        // its payload; such an event is ignored.
+        const auto* update = dynamic_cast<EVT::Event_Update*>(event);
+        if (!update) {
+            break;
+        }
         // Timers fire before the logic state runs; views see the state's changes.
-        const long elapsed = static_cast<EVT::Event_Update*>(event)->elapsed;
+        const long elapsed = update->elapsed;
         TimerBase::onUpdate(elapsed < 0 ? 0UL : static_cast<unsigned long>(elapsed));
         if (m_logicController) {
             m_logicController->onUpdate(elapsed);
@@ -57,7 +63,10 @@ void GameManager::handleEvent(EVT::I_Event* event) {
         m_viewManager->onRender();
         break;
     case EVT::ET_SCREEN: {
-        const auto* screen = static_cast<EVT::Event_Screen*>(event);
+        const auto* screen = dynamic_cast<EVT::Event_Screen*>(event);
+        if (!screen) {
+            break;
+        }
         m_screenWidth = screen->width;
         m_screenHeight = screen->height;
         m_viewManager->setScreenSize(m_screenWidth, m_screenHeight);

@@ -9,3 +9,8 @@
 #include "Render/I_RenderQueue.h"
 #include "Render/I_VertexArray.h"
 #include "Render/ViewData.h"
+#include "Render/OGL/Controller.h"
+#include "Render/OGL/RenderBuffer.h"
+#include "Render/OGL/RenderQueue.h"
+#include "Render/OGL/VertexArray.h"
+#include "Render/OGL/VertexBufferObject.h"

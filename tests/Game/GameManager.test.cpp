@@ -215,6 +215,15 @@ TEST_F(GameManagerTest, ScreenSizeGoesToViewsAndWatchersInOrder) {
                         "second(800x600)", "view.size(640x480)", "second(640x480)"}));
 }
 
+TEST_F(GameManagerTest, UpdateAndScreenWithoutTheirDataAreIgnored) {
+    manager.getViewManager()->add(&view);
+    manager.getViewManager()->doPendingUpdates();
+    log.clear();
+    EVT::EventBus::instance().raiseEvent(EVT::ET_UPDATE, false);
+    EVT::EventBus::instance().raiseEvent(EVT::ET_SCREEN, false);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(GameManagerTest, InputEventsGoToTheViews) {
     manager.getViewManager()->add(&view);
     EVT::Event_Key key(EVT::ET_KEY, 'a', true, 0);

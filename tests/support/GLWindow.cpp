@@ -5,11 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <stdexcept>
 
 namespace TestSupport {
 
+namespace {
+
+// Mesa's software driver keeps a little memory for the whole run and is unloaded before the
+// leak checker looks, which then cannot tell whose memory it was. Keeping the driver loaded
+// lets the checker see that the memory is still reachable from it.
+void keepGLDriverLoaded() {
+    static const bool l_done = [] {
+        for (const char* path :
+             {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
+            if (dlopen(path, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+                break;
+            }
+        }
+        return true;
+    }();
+    (void)l_done;
+}
+
+} // namespace
+
 GLWindow::GLWindow(int width, int height) : m_width(width), m_height(height) {
+    keepGLDriverLoaded();
     if (!glfwInit()) {
         throw std::runtime_error("glfwInit failed: is there an X display?");
     }

@@ -1,0 +1,376 @@
+#include "Game/GLFWApp/GLFWApp.h"
+
+#include "EVT/Event.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/Event_EnterLeave.h"
+#include "EVT/Event_Key.h"
+#include "EVT/Event_Mouse.h"
+#include "EVT/Event_Screen.h"
+#include "EVT/Event_SetMouse.h"
+#include "EVT/Event_Update.h"
+#include "Util/Fatal.h"
+
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+
+namespace Game {
+
+GLFWApp* g_app = nullptr;
+bool g_exitApp = false;
+bool g_mouseAtv = true;
+
+namespace {
+
+constexpr int MAX_VIDEO_MODES = 1000;
+
+// A warp into the window from outside makes X report an enter at the target, which GLFW passes
+// on as a cursor move; the first report at the target after a warp is the warp's own.
+bool s_warpPending = false;
+int s_warpX = 0;
+int s_warpY = 0;
+
+int atLeastOne(int n) {
+    return n < 1 ? 1 : n;
+}
+
+void raiseScreen(int width, int height) {
+    EVT::Event_Screen screen(EVT::ET_SCREEN, atLeastOne(width), atLeastOne(height));
+    EVT::EventBus::instance().raiseEvent(&screen, false);
+}
+
+// The one-byte key code of a GLFW key; 0 for keys the game has no code for.
+int keyCode(int key) {
+    switch (key) {
+    case GLFW_KEY_ESCAPE:
+        return 27;
+    case GLFW_KEY_UP:
+        return 6;
+    case GLFW_KEY_DOWN:
+        return 7;
+    case GLFW_KEY_LEFT:
+        return 4;
+    case GLFW_KEY_RIGHT:
+        return 5;
+    case GLFW_KEY_ENTER:
+        return 13;
+    case GLFW_KEY_INSERT:
+        return 10;
+    case GLFW_KEY_PAGE_UP:
+        return 11;
+    case GLFW_KEY_PAGE_DOWN:
+        return 12;
+    case GLFW_KEY_HOME:
+        return 8;
+    case GLFW_KEY_END:
+        return 9;
+    case GLFW_KEY_KP_DIVIDE:
+        return 138;
+    case GLFW_KEY_KP_MULTIPLY:
+        return 139;
+    case GLFW_KEY_KP_SUBTRACT:
+        return 140;
+    case GLFW_KEY_KP_ADD:
+        return 141;
+    case GLFW_KEY_KP_DECIMAL:
+        return 142;
+    case GLFW_KEY_KP_EQUAL:
+        return 143;
+    case GLFW_KEY_KP_ENTER:
+        return 144;
+    default:
+        break;
+    }
+    if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9) {
+        return 128 + (key - GLFW_KEY_KP_0);
+    }
+    if (key > 0 && key < 256) {
+        // GLFW names letters by their upper-case character.
+        return (key >= 'A' && key <= 'Z') ? key - 'A' + 'a' : key;
+    }
+    return 0;
+}
+
+int modifierBits(int mods) {
+    int bits = 0;
+    if (mods & GLFW_MOD_SHIFT) {
+        bits |= EVT::Event_Key::MOD_SHIFT;
+    }
+    if (mods & GLFW_MOD_ALT) {
+        bits |= EVT::Event_Key::MOD_ALT;
+    }
+    if (mods & GLFW_MOD_CONTROL) {
+        bits |= EVT::Event_Key::MOD_CONTROL;
+    }
+    return bits;
+}
+
+int mouseButton(int button) {
+    switch (button) {
+    case GLFW_MOUSE_BUTTON_LEFT:
+        return EVT::Event_Mouse::BUTTON_LEFT;
+    case GLFW_MOUSE_BUTTON_RIGHT:
+        return EVT::Event_Mouse::BUTTON_RIGHT;
+    case GLFW_MOUSE_BUTTON_MIDDLE:
+        return EVT::Event_Mouse::BUTTON_MIDDLE;
+    default:
+        return EVT::Event_Mouse::BUTTON_NONE;
+    }
+}
+
+} // namespace
+
+bool ltWidthHeightPair(const I_WindowApp::Size& a, const I_WindowApp::Size& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+}
+
+void sizesOfModes(const GLFWvidmode* modes, int count, std::vector<I_WindowApp::Size>& sizes) {
+    sizes.clear();
+    // The same size comes once per refresh rate and colour depth.
+    for (int i = 0; modes && i < count && i < MAX_VIDEO_MODES; ++i) {
+        sizes.emplace_back(modes[i].width, modes[i].height);
+    }
+    std::sort(sizes.begin(), sizes.end(), ltWidthHeightPair);
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+}
+
+void KeyFunc(GLFWwindow*, int key, int, int action, int mods) {
+    // Key repeat is off: a held key gives one press and one release.
+    if (action == GLFW_REPEAT) {
+        return;
+    }
+    const int code = keyCode(key);
+    if (code == 0) {
+        return;
+    }
+    // GLFW hands over the modifiers as they were when the key changed; reading the keys
+    // instead would see sticky presses of modifiers released long ago.
+    EVT::Event_Key event(EVT::ET_KEY, static_cast<char>(code), action == GLFW_PRESS,
+                         modifierBits(mods));
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+
+void MouseButtonFunc(GLFWwindow* window, int button, int action, int) {
+    if (!g_mouseAtv) {
+        return;
+    }
+    if (!window && g_app) {
+        window = g_app->getWindow();
+    }
+    double x = 0.0;
+    double y = 0.0;
+    if (window) {
+        glfwGetCursorPos(window, &x, &y);
+    }
+    EVT::Event_Mouse event(EVT::ET_MOUSE, static_cast<int>(x), static_cast<int>(y),
+                           mouseButton(button), action != GLFW_RELEASE);
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+
+void MouseMotionFunc(GLFWwindow*, double x, double y) {
+    if (!g_mouseAtv) {
+        return;
+    }
+    const int ix = static_cast<int>(x);
+    const int iy = static_cast<int>(y);
+    if (s_warpPending && ix == s_warpX && iy == s_warpY) {
+        s_warpPending = false;
+        return;
+    }
+    EVT::Event_Mouse event(EVT::ET_MOUSE, ix, iy, EVT::Event_Mouse::BUTTON_NONE, false);
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+
+void ReshapeFunc(GLFWwindow*, int width, int height) {
+    raiseScreen(width, height);
+}
+
+void WindowCloseFunc(GLFWwindow*) {
+    // The window stays open until the application goes; the loop ends on "SHUTDOWN".
+    EVT::EventBus::instance().raiseEvent(EVT::ET_SHUTDOWN, false);
+}
+
+EVT::Event_Joypad joypadEvent(int joypad, const float* axes, int axisCount,
+                              const unsigned char* buttons, int buttonCount) {
+    const int x = (axes && axisCount > 0) ? static_cast<int>(axes[0]) : 0;
+    const int y = (axes && axisCount > 1) ? -static_cast<int>(axes[1]) : 0;
+    bool pressed[EVT::Event_Joypad::NUM_BUTTONS] = {false, false, false, false};
+    for (int i = 0; buttons && i < buttonCount && i < EVT::Event_Joypad::NUM_BUTTONS; ++i) {
+        pressed[i] = buttons[i] == GLFW_PRESS;
+    }
+    return EVT::Event_Joypad(EVT::ET_JOYPAD, joypad, x, y, pressed);
+}
+
+GLFWApp::GLFWApp(const std::string& title, int width, int height, bool fullscreen,
+                 unsigned long clearColor, bool clearWindow, int*, char**)
+    : I_WindowApp(clearColor, clearWindow) {
+    if (g_app) {
+        FATAL_ABORT("EEEK: Only one GLFWApp supported!");
+    }
+    g_app = this;
+    width = atLeastOne(width);
+    height = atLeastOne(height);
+    // Without a display or an OpenGL context nothing later can work; stop here, clearly.
+    if (!glfwInit()) {
+        FATAL_ABORT("Failed to open window");
+    }
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    GLFWmonitor* monitor = fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    m_window = glfwCreateWindow(width, height, title.c_str(), monitor, nullptr);
+    if (!m_window) {
+        FATAL_ABORT("Failed to open window");
+    }
+    glfwMakeContextCurrent(m_window);
+    glfwSetWindowCloseCallback(m_window, WindowCloseFunc);
+    glfwSetWindowTitle(m_window, title.c_str());
+    raiseScreen(width, height);
+}
+
+GLFWApp::~GLFWApp() {
+    glfwTerminate();
+    EVT::EventBus::instance().removeConsumer(this);
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+bool GLFWApp::initWindowApp(int*, char**) {
+    glfwSetWindowSizeCallback(m_window, ReshapeFunc);
+    glfwSetKeyCallback(m_window, KeyFunc);
+    glfwSetCursorPosCallback(m_window, MouseMotionFunc);
+    glfwSetMouseButtonCallback(m_window, MouseButtonFunc);
+    glfwSetInputMode(m_window, GLFW_STICKY_KEYS, GLFW_TRUE);
+    g_mouseAtv = true;
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    bus.addConsumer(EVT::ET_SHUTDOWN, this);
+    bus.addConsumer(EVT::ET_SETMOUSE, this);
+    return true;
+}
+
+void GLFWApp::run() {
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    bool active = glfwGetWindowAttrib(m_window, GLFW_FOCUSED) != 0;
+    while (!g_exitApp) {
+        const bool nowActive = glfwGetWindowAttrib(m_window, GLFW_FOCUSED) != 0;
+        if (nowActive != active) {
+            active = nowActive;
+            g_mouseAtv = active;
+            EVT::Event_EnterLeave enterLeave(EVT::ET_ENTERLEAVE, active);
+            bus.raiseEvent(&enterLeave, false);
+        }
+
+        raiseJoypads();
+
+        const double now = glfwGetTime();
+        EVT::Event_Update update(EVT::ET_UPDATE, static_cast<long>((now - m_lastCount) * 1000.0));
+        bus.raiseEvent(&update, false);
+        m_lastCount = now;
+
+        glPushMatrix();
+        if (m_clearWindow) {
+            clearWindow(m_clearColor);
+        }
+        bus.raiseEvent(EVT::ET_RENDER, false);
+        // The input callbacks run while GLFW polls, between this pass's "RENDER" and the next
+        // pass's "UPDATE".
+        glfwSwapBuffers(m_window);
+        glfwPollEvents();
+        glPopMatrix();
+    }
+    glfwSetKeyCallback(m_window, nullptr);
+    glfwSetCursorPosCallback(m_window, nullptr);
+    glfwSetMouseButtonCallback(m_window, nullptr);
+}
+
+void GLFWApp::raiseJoypads() {
+    if (!m_joysticksScanned) {
+        m_joysticksScanned = true;
+        for (int jid = GLFW_JOYSTICK_1; jid <= GLFW_JOYSTICK_LAST && jid < MAX_JOYSTICKS; ++jid) {
+            if (glfwJoystickPresent(jid)) {
+                m_joysticks[m_joystickCount++] = jid;
+            }
+        }
+    }
+    for (int i = 0; i < m_joystickCount; ++i) {
+        const int jid = m_joysticks[i];
+        int axisCount = 0;
+        int buttonCount = 0;
+        // Both are null for a joystick that has been unplugged since.
+        const float* axes = glfwGetJoystickAxes(jid, &axisCount);
+        const unsigned char* buttons = glfwGetJoystickButtons(jid, &buttonCount);
+        EVT::Event_Joypad joypad = joypadEvent(jid, axes, axisCount, buttons, buttonCount);
+        EVT::EventBus::instance().raiseEvent(&joypad, false);
+    }
+}
+
+void GLFWApp::getAllowedSizes(std::vector<Size>& sizes) {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    int count = 0;
+    const GLFWvidmode* modes = monitor ? glfwGetVideoModes(monitor, &count) : nullptr;
+    sizesOfModes(modes, count, sizes);
+}
+
+void GLFWApp::setSize(const Size& size) {
+    const int width = atLeastOne(size.first);
+    const int height = atLeastOne(size.second);
+    glfwSetWindowSize(m_window, width, height);
+    raiseScreen(width, height);
+}
+
+void GLFWApp::showWindow() {
+    glfwSwapBuffers(m_window);
+}
+
+void GLFWApp::clearWindow(unsigned long color) {
+    glClearColor(static_cast<float>((color >> 24) & 0xFF) / 255.0f,
+                 static_cast<float>((color >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((color >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(color & 0xFF) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GLFWApp::handleEvent(EVT::I_Event* event) {
+    switch (event->type) {
+    case EVT::ET_SHUTDOWN:
+        g_exitApp = true;
+        break;
+    case EVT::ET_SETMOUSE: {
+        const auto* request = static_cast<EVT::Event_SetMouse*>(event);
+        setMouse(request->getWarpX(), request->getWarpY(), request->getCursorMode());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GLFWApp::setMouse(int warpX, int warpY, int cursorMode) {
+    // No "MOUSE" for our own warp: the motion callback is off while the cursor is moved.
+    GLFWcursorposfun motion = glfwSetCursorPosCallback(m_window, nullptr);
+    const bool warp =
+        warpX != EVT::Event_SetMouse::NO_WARP && warpY != EVT::Event_SetMouse::NO_WARP;
+    auto doWarp = [&] {
+        if (warp) {
+            glfwSetCursorPos(m_window, warpX, warpY);
+            s_warpPending = true;
+            s_warpX = warpX;
+            s_warpY = warpY;
+        }
+    };
+    if (cursorMode == EVT::Event_SetMouse::CURSOR_SHOW) {
+        glfwSetInputMode(m_window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+        doWarp();
+    } else if (cursorMode == EVT::Event_SetMouse::CURSOR_CAPTURE) {
+        doWarp();
+        glfwSetInputMode(m_window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+    } else {
+        doWarp();
+    }
+    glfwSetCursorPosCallback(m_window, motion);
+}
+
+} // namespace Game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "EVT/Event_Joypad.h"
+#include "EVT/I_EventConsumer.h"
+#include "Game/I_WindowApp.h"
+
+#include <string>
+#include <vector>
+
+struct GLFWvidmode;
+struct GLFWwindow;
+
+namespace Game {
+
+class GLFWApp;
+
+// The one window application; null before it is built and after it is gone.
+extern GLFWApp* g_app;
+// Set by "SHUTDOWN": the main loop ends after the pass in which it was set.
+extern bool g_exitApp;
+// Whether the window has the focus; the mouse callbacks post only while it is set.
+extern bool g_mouseAtv;
+
+// Orders window sizes by width, then height.
+bool ltWidthHeightPair(const I_WindowApp::Size& a, const I_WindowApp::Size& b);
+
+// Replaces `sizes` with the distinct sizes of the first 1000 video modes, ascending.
+void sizesOfModes(const GLFWvidmode* modes, int count, std::vector<I_WindowApp::Size>& sizes);
+
+// GLFW callbacks. They turn what happens to the window into events on the bus.
+void KeyFunc(GLFWwindow* window, int key, int scancode, int action, int mods);
+void MouseButtonFunc(GLFWwindow* window, int button, int action, int mods);
+void MouseMotionFunc(GLFWwindow* window, double x, double y);
+void ReshapeFunc(GLFWwindow* window, int width, int height);
+void WindowCloseFunc(GLFWwindow* window);
+
+// A "JOYPAD" event from one joystick's raw state. Axes are truncated, so only full deflection
+// counts, and y is flipped so that up is +1; missing axes read 0 and missing buttons read up.
+EVT::Event_Joypad joypadEvent(int joypad, const float* axes, int axisCount,
+                              const unsigned char* buttons, int buttonCount);
+
+// The OpenGL window over GLFW, its main loop, and the source of the window's events.
+class GLFWApp : public I_WindowApp, public EVT::I_EventConsumer {
+public:
+    // Opens the window (a size of 0 counts as 1) and raises the first "SCREEN". A second
+    // instance, or a window that cannot be opened, ends the program with the fatal report.
+    GLFWApp(const std::string& title, int width, int height, bool fullscreen,
+            unsigned long clearColor, bool clearWindow, int* argc, char** argv);
+    GLFWApp(const GLFWApp&) = delete;
+    GLFWApp& operator=(const GLFWApp&) = delete;
+    ~GLFWApp() override;
+
+    bool initWindowApp(int* argc, char** argv) override;
+    void run() override;
+    void getAllowedSizes(std::vector<Size>& sizes) override;
+    void setSize(const Size& size) override;
+    void showWindow() override;
+    void clearWindow(unsigned long color) override;
+    void handleEvent(EVT::I_Event* event) override;
+
+    GLFWwindow* getWindow() const { return m_window; }
+
+private:
+    static constexpr int MAX_JOYSTICKS = 16;
+
+    void raiseJoypads();
+    void setMouse(int warpX, int warpY, int cursorMode);
+
+    GLFWwindow* m_window = nullptr;
+    // GLFW time of the previous "UPDATE", in seconds.
+    double m_lastCount = 0.0;
+    // Joysticks found on the first pass; later ones are not looked for.
+    bool m_joysticksScanned = false;
+    int m_joysticks[MAX_JOYSTICKS] = {};
+    int m_joystickCount = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,70 @@
+#include "Render/OGL/RenderQueue.h"
+
+#include "MatSys/Material.h"
+#include "MathStuff/Matrix4x4.h"
+#include "ModelSys/Mesh.h"
+#include "Render/I_VertexArray.h"
+
+#include <GL/glew.h>
+
+namespace Render::OGL {
+
+RenderQueue::RenderQueue() = default;
+
+RenderQueue::~RenderQueue() = default;
+
+const Render::I_VertexArray*& RenderQueue::boundVertexArray() {
+    static const Render::I_VertexArray* l_pPrevVA = nullptr;
+    return l_pPrevVA;
+}
+
+void RenderQueue::releaseVertexArray(const Render::I_VertexArray* vertexArray) {
+    const Render::I_VertexArray*& bound = boundVertexArray();
+    if (vertexArray != nullptr && bound == vertexArray) {
+        bound = nullptr;
+        vertexArray->endUsing();
+    }
+}
+
+void RenderQueue::add(const MathStuff::Orientation<float>& orientation, const ModelSys::Mesh* mesh,
+                      MatSys::Material* material) {
+    add(orientation, MathStuff::Vector3<float>(0.0f, 0.0f, 0.0f), mesh, material);
+}
+
+// The render library links below the model and material libraries, so the sanitizer's type
+// checks must not pull their type info in here.
+__attribute__((no_sanitize("vptr"))) void
+RenderQueue::add(const MathStuff::Orientation<float>& orientation,
+                 const MathStuff::Vector3<float>& offset, const ModelSys::Mesh* mesh,
+                 MatSys::Material* material) {
+    const Render::I_VertexArray* vertexArray = mesh ? mesh->getVertexArray() : nullptr;
+    if (vertexArray == nullptr) {
+        return;
+    }
+    if (material) {
+        material->beginUsing();
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    MathStuff::Matrix4x4<float> transformation;
+    orientation.getTransformation(transformation);
+    glMultMatrixf(transformation.data());
+    glTranslatef(offset.x, offset.y, offset.z);
+
+    const Render::I_VertexArray*& bound = boundVertexArray();
+    if (vertexArray != bound) {
+        if (bound) {
+            bound->endUsing();
+        }
+        vertexArray->beginUsing();
+        bound = vertexArray;
+    }
+    glDrawArrays(GL_TRIANGLES, mesh->getFirst(), mesh->getSize());
+
+    glPopMatrix();
+    if (material) {
+        material->endUsing();
+    }
+}
+
+} // namespace Render::OGL
