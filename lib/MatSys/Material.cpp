@@ -1,0 +1,96 @@
+#include "MatSys/Material.h"
+
+#include "MatSys/I_ShaderProgram.h"
+#include "MatSys/I_Texture.h"
+#include "MatSys/ShaderParams.h"
+
+namespace MatSys {
+
+namespace {
+
+ShaderParams* copyOf(const ShaderParams* params) {
+    return params ? new ShaderParams(*params) : nullptr;
+}
+
+} // namespace
+
+Material::Material() = default;
+
+Material::Material(I_ShaderProgram* program, const ShaderParams* params)
+    : m_program(program), m_params(copyOf(params)) {}
+
+Material::Material(const Material& other)
+    : m_program(other.m_program), m_params(copyOf(other.m_params)), m_textures(other.m_textures) {}
+
+Material& Material::operator=(const Material& other) {
+    if (this != &other) {
+        // Copy first: other may own the very parameters being replaced.
+        ShaderParams* params = copyOf(other.m_params);
+        delete m_params;
+        m_params = params;
+        m_program = other.m_program;
+        m_textures = other.m_textures;
+    }
+    return *this;
+}
+
+Material::~Material() {
+    delete m_params;
+}
+
+void Material::beginUsing() {
+    if (m_program == nullptr) {
+        return;
+    }
+    for (const TextureBinding& binding : m_textures) {
+        // A unit may have been bound to no texture; it is passed over.
+        if (binding.second) {
+            binding.second->beginUsing(binding.first);
+        }
+    }
+    // A parameter the program cannot load leaves the rest of the material usable.
+    m_program->beginUsing(m_params);
+}
+
+void Material::endUsing() {
+    if (m_program == nullptr) {
+        return;
+    }
+    for (const TextureBinding& binding : m_textures) {
+        if (binding.second) {
+            binding.second->endUsing(binding.first);
+        }
+    }
+    m_program->endUsing();
+}
+
+void Material::setParams(const ShaderParams* params) {
+    // Copy first: params may be this material's own set.
+    ShaderParams* copy = copyOf(params);
+    delete m_params;
+    m_params = copy;
+}
+
+const ShaderParams* Material::getParams() const {
+    return m_params;
+}
+
+void Material::bindTexture(int unit, I_Texture* texture) {
+    for (TextureBinding& binding : m_textures) {
+        if (binding.first == unit) {
+            binding.second = texture;
+            return;
+        }
+    }
+    m_textures.emplace_back(unit, texture);
+}
+
+const Material::TextureList& Material::getTextures() const {
+    return m_textures;
+}
+
+I_ShaderProgram* Material::getProgram() const {
+    return m_program;
+}
+
+} // namespace MatSys

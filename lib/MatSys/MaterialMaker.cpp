@@ -1,0 +1,140 @@
+#include "MatSys/MaterialMaker.h"
+
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "MatSys/I_ShaderProgram.h"
+#include "MatSys/I_Texture.h"
+#include "MatSys/Material.h"
+#include "MatSys/ShaderParams.h"
+#include "MatSys/ShaderProgramStore.h"
+#include "MatSys/TextureStore.h"
+#include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
+
+#include <memory>
+#include <vector>
+
+namespace MatSys {
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+} // namespace
+
+MaterialMaker::MaterialMaker(ShaderProgramStore* programStore, TextureStore* textureStore,
+                             const std::string& dir)
+    : m_programStore(programStore), m_textureStore(textureStore) {
+    setLoadDir(dir);
+}
+
+MaterialMaker::~MaterialMaker() = default;
+
+void MaterialMaker::setTextureStore(TextureStore* textureStore) {
+    m_textureStore = textureStore;
+}
+
+TextureStore* MaterialMaker::getTextureStore() const {
+    return m_textureStore;
+}
+
+void MaterialMaker::setLoadDir(const std::string& dir) {
+    m_loadDir = dir;
+    if (!m_loadDir.empty() && m_loadDir.back() != '/') {
+        m_loadDir += '/';
+    }
+}
+
+void MaterialMaker::setMatdefExt(const std::string& ext) {
+    m_matdefExt = ext;
+}
+
+std::string MaterialMaker::getMatdefExt() const {
+    return m_matdefExt;
+}
+
+Material* MaterialMaker::create(const std::string&, I_ShaderProgram* program,
+                                const ShaderParams* params) {
+    return program ? new Material(program, params) : nullptr;
+}
+
+Material* MaterialMaker::create(const std::string& name, const std::string& programName,
+                                const ShaderParams* params) {
+    if (m_programStore == nullptr) {
+        return nullptr;
+    }
+    I_ShaderProgram* program = m_programStore->get(programName, true);
+    if (program == nullptr) {
+        program = m_programStore->add(programName, params ? *params : ShaderParams());
+    }
+    return create(name, program, params);
+}
+
+Material* MaterialMaker::create(const std::string& name, const ShaderParams* params) {
+    if (!m_matdefExt.empty() && endsWith(name, m_matdefExt)) {
+        const std::string base = name.substr(0, name.rfind('.'));
+        return create(base, params, m_loadDir + name);
+    }
+    // Without the extension the name is the path; a missing file leaves the overriding store.
+    return create(name, params, name);
+}
+
+Material* MaterialMaker::create(const std::string& name, const ShaderParams* params,
+                                const std::string& path) {
+    if (m_programStore == nullptr) {
+        return nullptr;
+    }
+    const CFG::Info info(path, CFG::getDefaultOverrides());
+
+    std::string programName = info.get(name + "_PROG");
+    if (programName.empty()) {
+        programName = name;
+    }
+    // A program that is already stored is taken as it is: adding it again would hand it an
+    // empty parameter set in place of its own.
+    I_ShaderProgram* program = m_programStore->get(programName, false);
+    if (program == nullptr) {
+        program = m_programStore->add(programName, ShaderParams(), path);
+    }
+    if (program == nullptr) {
+        return nullptr;
+    }
+
+    std::vector<std::string> lines;
+    Util::splitString(info.get(name + "_MAT_" + programName + "_PARAMS"), "\n", lines, false, true);
+    std::unique_ptr<ShaderParams> materialParams;
+    if (!lines.empty() || params) {
+        materialParams = std::make_unique<ShaderParams>();
+        materialParams->add(lines);
+        if (params) {
+            materialParams->merge(*params);
+        }
+    }
+    // Held until the textures are bound: a unit that is no number throws.
+    std::unique_ptr<Material> material(create(name, program, materialParams.get()));
+
+    std::vector<std::string> bindings;
+    Util::splitString(info.get(name + "_MAT_TEXTURES"), ",", bindings, false, true);
+    for (const std::string& binding : bindings) {
+        std::vector<std::string> parts;
+        Util::splitString(binding, ":", parts, false, true);
+        if (parts.size() == 2) {
+            bindTexture(material.get(), Util::strToNum<int>(parts[0], 10), parts[1]);
+        }
+    }
+    return material.release();
+}
+
+void MaterialMaker::bindTexture(Material* material, int unit, const std::string& textureName) {
+    if (material == nullptr || m_textureStore == nullptr) {
+        return;
+    }
+    if (I_Texture* texture = m_textureStore->get(textureName, true)) {
+        material->bindTexture(unit, texture);
+    }
+}
+
+} // namespace MatSys

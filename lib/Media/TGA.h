@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Media {
+
+// Reads the Truevision TGA images the game ships: 8-bit grey, 24-bit and 32-bit true colour,
+// raw or run-length encoded, with either row origin. Colour-mapped images, other depths and
+// alpha sizes other than 0 or 8 bits are refused.
+//
+// On success pixels is a new[] array owned by the caller, width * height * bitsPerPixel / 8
+// bytes, rows from the bottom row up, bytes red, green, blue (, alpha) or grey. On failure
+// pixels is null and width, height and bitsPerPixel are left as they were.
+class TGA {
+public:
+    // Neither side may exceed this, so a picture never needs more than 1 GiB.
+    static constexpr int MAX_SIDE = 16384;
+
+    static bool loadFromFile(const std::string& fileName, int& width, int& height,
+                             int& bitsPerPixel, unsigned char*& pixels);
+
+    // The same for an image file already in memory.
+    static bool loadFromMemory(const unsigned char* data, std::size_t size, int& width, int& height,
+                               int& bitsPerPixel, unsigned char*& pixels);
+};
+
+} // namespace Media

@@ -1,0 +1,112 @@
+#include "MatSys/OGL/ShaderProgramMaker.h"
+#include "MatSys/OGL/ShaderMaker.h"
+#include "MatSys/ShaderParams.h"
+#include "MatSys/ShaderProgramStore.h"
+#include "MatSys/ShaderStore.h"
+
+#include "support/GLWindow.h"
+#include "support/TempDir.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using MatSys::I_ShaderProgram;
+using MatSys::ShaderParams;
+
+// The GLSL half of the material system as the facade builds it.
+struct GLSLStores {
+    GLSLStores()
+        : shaderMaker(TestSupport::dataPath("matsys/shaders")), shaders(&shaderMaker),
+          programMaker(&shaders, TestSupport::dataPath("matsys/shaders")), programs(&programMaker) {
+    }
+
+    MatSys::OGL::ShaderMaker shaderMaker;
+    MatSys::ShaderStore shaders;
+    MatSys::OGL::ShaderProgramMaker programMaker;
+    MatSys::ShaderProgramStore programs;
+};
+
+// Fills the window with the program current and gives the middle pixel.
+std::vector<unsigned char> drawWith(TestSupport::GLWindow& window) {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    return window.pixel(window.width() / 2, window.height() / 2);
+}
+
+void expectColor(const std::vector<unsigned char>& got, const std::vector<int>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(got[i], want[i], 1) << "channel " << i;
+    }
+}
+
+TEST(ShaderProgramMaker, DefinitionFileGivesShadersAndParameters) {
+    TestSupport::GLWindow window;
+    GLSLStores s;
+    I_ShaderProgram* program = s.programs.get("tint.prg", true);
+    ASSERT_NE(program, nullptr);
+    EXPECT_TRUE(s.shaders.exists("flat.VS.glsl"));
+    EXPECT_TRUE(s.shaders.exists("tintcolor.FS.glsl"));
+    EXPECT_EQ(program->getParams().size(), 2u);
+
+    ASSERT_TRUE(program->beginUsing(nullptr));
+    // tint.rgb * scale, with tint 0.25, 0.5, 0.125, 1 and scale 2.
+    expectColor(drawWith(window), {128, 255, 64, 255});
+    program->endUsing();
+    expectColor(drawWith(window), {255, 255, 255, 255});
+}
+
+TEST(ShaderProgramMaker, TheFileWinsOverTheCallersParameters) {
+    TestSupport::GLWindow window;
+    GLSLStores s;
+    ShaderParams given;
+    given.add(std::vector<std::string>{"scale:1f=4", "z:1f=1"});
+    I_ShaderProgram* program = s.programs.add("tint.prg", given);
+    ASSERT_NE(program, nullptr);
+    const ShaderParams& params = program->getParams();
+    EXPECT_EQ(params.find("scale")->getFloats()[0], 2);
+    EXPECT_NE(params.find("tint"), nullptr);
+    EXPECT_NE(params.find("z"), nullptr);
+}
+
+TEST(ShaderProgramMaker, ShaderUnderTheProgramsOwnNameJoinsIt) {
+    TestSupport::GLWindow window;
+    GLSLStores s;
+    I_ShaderProgram* program = s.programs.get("solo.FS.prg", true);
+    ASSERT_NE(program, nullptr);
+    EXPECT_TRUE(s.shaders.exists("solo.FS"));
+    ASSERT_TRUE(program->beginUsing(nullptr));
+    expectColor(drawWith(window), {0, 255, 0, 255});
+    program->endUsing();
+}
+
+TEST(ShaderProgramMaker, NoProgramWithoutLinkedShaders) {
+    TestSupport::GLWindow window;
+    GLSLStores s;
+    for (const std::string name : {"noshaders.prg", "badlink.prg", "no-such-file.prg", "tint"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(s.programs.get(name, true), nullptr);
+        EXPECT_FALSE(s.programs.exists(name));
+    }
+    // Programs made by their shader names directly.
+    ShaderParams none;
+    std::unique_ptr<I_ShaderProgram> program(
+        s.programMaker.create("p", none, std::vector<std::string>{"flat.VS.glsl", "abc.FS.glsl"}));
+    EXPECT_NE(program, nullptr);
+    EXPECT_EQ(s.programMaker.create("q", none, std::vector<std::string>{"no-such-file.FS.glsl"}),
+              nullptr);
+}
+
+} // namespace

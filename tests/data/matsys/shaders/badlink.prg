@@ -1,0 +1,1 @@
+badlink_SHADERS == flat.VS.glsl, unresolved.FS.glsl

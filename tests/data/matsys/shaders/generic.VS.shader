@@ -1,0 +1,1 @@
+FILES == flat.VS.glsl

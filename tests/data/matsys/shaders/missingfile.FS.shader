@@ -1,0 +1,1 @@
+FILES == glow.main.txt, no-such-file.txt

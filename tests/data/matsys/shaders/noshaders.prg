@@ -1,0 +1,1 @@
+noshaders_PARAMS == a : 1f = 1

@@ -1,0 +1,2 @@
+# Neither code nor files.
+OTHER == 1
