@@ -1,45 +1,10 @@
-// Counts every allocation of this test program to show that delivering an event built on the
+// Counts allocations to show that delivering an event built on the
 // stack allocates nothing.
 #include "EVT/EVT.h"
 
+#include "support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-void* countedAlloc(std::size_t size) {
-    if (g_counting) {
-        ++g_allocations;
-    }
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -68,16 +33,16 @@ TEST(EventBusAllocation, ImmediateRaisesOfStackEventsAllocateNothing) {
     EVT::Event_Update warm(EVT::ET_UPDATE, 16);
     bus.raiseEvent(&warm, false);
 
-    g_counting = true;
+    TestSupport::AllocationCounter::start();
     for (int pass = 0; pass < 100; ++pass) {
         EVT::Event_Update update(EVT::ET_UPDATE, 16);
         bus.raiseEvent(&update, false);
         bus.raiseEvent(EVT::ET_RENDER, false);
         bus.raiseEvent(EVT::ET_RENDER, true); // queued outside a delivery: delivered at once
     }
-    g_counting = false;
+    TestSupport::AllocationCounter::stop();
 
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::count(), 0);
     // Each pass: the update, the render raised inside it and the two renders.
     EXPECT_EQ(consumers[0].calls, 2 + 100 * 4);
 }

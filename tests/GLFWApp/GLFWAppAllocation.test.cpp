@@ -1,47 +1,12 @@
-// Counts the C++ allocations of this test program to show that a pass of the main loop, with
+// Counts the C++ allocations to show that a pass of the main loop, with
 // its events built on the stack, allocates nothing once the loop is warm.
 #include "EVT/EVT.h"
 #include "GLFWAppTestSupport.h"
 #include "Game/GLFWApp/GLFWApp.h"
 
+#include "support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-
-void* countedAlloc(std::size_t size) {
-    if (g_counting) {
-        ++g_allocations;
-    }
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -64,9 +29,9 @@ public:
         }
         ++updates;
         if (updates == WARM_PASSES) {
-            g_counting = true;
+            TestSupport::AllocationCounter::start();
         } else if (updates == WARM_PASSES + COUNTED_PASSES) {
-            g_counting = false;
+            TestSupport::AllocationCounter::stop();
             EVT::EventBus::instance().raiseEvent(EVT::ET_SHUTDOWN, false);
         }
     }
@@ -83,7 +48,7 @@ TEST(GLFWAppAllocation, APassOfTheMainLoopAllocatesNothing) {
 
     EXPECT_EQ(counter.updates, WARM_PASSES + COUNTED_PASSES);
     EXPECT_EQ(counter.renders, WARM_PASSES + COUNTED_PASSES);
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::count(), 0);
 }
 
 } // namespace
