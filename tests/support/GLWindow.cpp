@@ -4,9 +4,11 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <stdexcept>
+#include <thread>
 
 namespace TestSupport {
 
@@ -32,14 +34,23 @@ void keepGLDriverLoaded() {
 
 GLWindow::GLWindow(int width, int height) : m_width(width), m_height(height) {
     keepGLDriverLoaded();
-    if (!glfwInit()) {
-        throw std::runtime_error("glfwInit failed: is there an X display?");
+    // The X server is shared by the tests that run in parallel; under load a connection can
+    // be refused for a moment, so try again for a while before giving up.
+    for (int attempt = 0; attempt < 50 && !m_window; ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!glfwInit()) {
+            continue;
+        }
+        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        m_window = glfwCreateWindow(width, height, "tarvel test", nullptr, nullptr);
+        if (!m_window) {
+            glfwTerminate();
+        }
     }
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    m_window = glfwCreateWindow(width, height, "tarvel test", nullptr, nullptr);
     if (!m_window) {
-        glfwTerminate();
-        throw std::runtime_error("no OpenGL window could be opened");
+        throw std::runtime_error("no OpenGL window could be opened: is there an X display?");
     }
     glfwMakeContextCurrent(m_window);
     if (glewInit() != GLEW_OK) {

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Geom/Triangulate2D.h"

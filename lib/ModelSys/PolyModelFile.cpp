@@ -1,0 +1,159 @@
+#include "ModelSys/PolyModelFile.h"
+
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "MathStuff/PointsStringXY.h"
+#include "MathStuff/PointsStringZY.h"
+#include "Util/ConversionError.h"
+#include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
+
+namespace ModelSys {
+
+namespace {
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::string::size_type start = text.find_first_not_of(Util::WHITESPACE);
+    while (start != std::string::npos) {
+        const auto end = text.find_first_of(Util::WHITESPACE, start);
+        out.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(Util::WHITESPACE, end);
+    }
+    return out;
+}
+
+// "models/gear.pmf" -> "gear"
+std::string baseName(const std::string& fileName) {
+    const auto slash = fileName.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos) {
+        name.erase(dot);
+    }
+    return name;
+}
+
+} // namespace
+
+PolyModelFile::PolyModelFile(const std::string& fileName)
+    : m_info(std::make_unique<CFG::Info>(CFG::getDefaultOverrides())), m_fileName(fileName) {
+    m_loaded = m_info->addConfig(fileName);
+}
+
+PolyModelFile::~PolyModelFile() = default;
+
+bool PolyModelFile::isLoaded() const {
+    return m_loaded;
+}
+
+int PolyModelFile::makeModels(std::vector<PolyModel*>& out) {
+    if (!m_loaded) {
+        return 0;
+    }
+    std::vector<std::string> names = words(m_info->get("MODELS_LIST"));
+    if (names.empty()) {
+        names.push_back(baseName(m_fileName));
+    }
+    for (const auto& name : names) {
+        out.push_back(makeModel(name));
+    }
+    return static_cast<int>(names.size());
+}
+
+PolyModel* PolyModelFile::makeModel(const std::string& name) {
+    auto model = std::make_unique<PolyModel>(name);
+    std::string partList = m_info->get(name + "_" + "MODEL_PART_LIST");
+    if (partList.empty()) {
+        partList = m_info->get("MODEL_PART_LIST");
+    }
+    for (const auto& partName : words(partList)) {
+        addPart(model.get(), partName);
+    }
+    return model.release();
+}
+
+bool PolyModelFile::readPoints(const std::string& key,
+                               std::vector<MathStuff::Vector3<float>>& out) const {
+    try {
+        return m_pointParser->parse(m_info->get(key), out, false);
+    } catch (const Util::ConversionError&) {
+        out.clear();
+        return false;
+    }
+}
+
+bool PolyModelFile::addPart(PolyModel* model, const std::string& partName) {
+    const std::string p = partName + "_PART_";
+
+    const float defCoord = Util::strToNum<float>(m_info->get(p + "DEFCOORD"), 10);
+    const std::string plane = m_info->get(p + "PLANE");
+    if (plane == "XY") {
+        m_plane = PolyModel::XY;
+        m_pointParser = std::make_unique<MathStuff::PointsStringXY>(defCoord);
+    } else if (plane == "ZY") {
+        m_plane = PolyModel::ZY;
+        m_pointParser = std::make_unique<MathStuff::PointsStringZY>(defCoord);
+    } else {
+        return false;
+    }
+
+    std::vector<MathStuff::Vector3<float>> offsetPoints;
+    if (!readPoints(p + "OFFSET", offsetPoints)) {
+        return false;
+    }
+    const MathStuff::Vector3<float> offset =
+        offsetPoints.empty() ? MathStuff::Vector3<float>() : offsetPoints.front();
+    const std::string material = m_info->get(p + "MATERIAL");
+
+    PolyModel::Part* part = nullptr;
+    const std::string type = m_info->get(p + "TYPE");
+    if (type == "LINE_LOOP") {
+        std::vector<MathStuff::Vector3<float>> points;
+        if (!readPoints(p + "LINE_LOOP", points)) {
+            return false;
+        }
+        part = new PolyModel::PolygonPart(partName, m_plane, offset, material, points);
+    } else if (type == "LINE_LIST") {
+        std::vector<MathStuff::Vector3<float>> points;
+        if (!readPoints(p + "LINE_LIST", points)) {
+            return false;
+        }
+        if (m_info->get(p + "RELATIVE_POINTS") == "YES") {
+            // Only the in-plane pair is relative: summing the default coordinate as well
+            // would tilt the line out of its plane.
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                points[i].y += points[i - 1].y;
+                if (m_plane == PolyModel::ZY) {
+                    points[i].z += points[i - 1].z;
+                } else {
+                    points[i].x += points[i - 1].x;
+                }
+            }
+        }
+        part = new PolyModel::PolylinePart(partName, m_plane, offset, material, points);
+    } else if (type == "LINE_CIRCLE") {
+        const float radius = Util::strToNum<float>(m_info->get(p + "RADIUS"), 10);
+        const int numSegs = Util::strToNum<int>(m_info->get(p + "NUM_SEGS"), 10);
+        float segRatio = Util::strToNum<float>(m_info->get(p + "SEG_RATIO"), 10);
+        if (segRatio <= 0) {
+            segRatio = 1;
+        }
+        part = new PolyModel::CirclePart(partName, m_plane, offset, material, radius, numSegs,
+                                         segRatio);
+    } else {
+        return false;
+    }
+    model->addPart(part);
+
+    // Texture coordinates that do not read leave the part untextured rather than lost.
+    if (!m_info->get(p + "TEXCOORDS").empty()) {
+        std::vector<MathStuff::Vector3<float>> texCoords;
+        if (readPoints(p + "TEXCOORDS", texCoords)) {
+            part->setTexCoords(texCoords);
+        }
+    }
+    return true;
+}
+
+} // namespace ModelSys

@@ -1,0 +1,135 @@
+#include "ModelSys/ModelSystemFacade.h"
+
+#include "MatSys/MaterialSystemFacade.h"
+#include "ModelSys/CompositeModel.h"
+#include "ModelSys/Mesh.h"
+#include "ModelSys/MeshStore.h"
+#include "ModelSys/ModelIterator.h"
+#include "ModelSys/ModelPart.h"
+#include "Render/OGL/Controller.h"
+
+#include "ModelTestSupport.h"
+#include "support/GLWindow.h"
+#include "support/TempDir.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ModelSys::Model;
+using ModelSys::ModelSystemFacade;
+using Names = std::vector<std::string>;
+using Pixel = std::vector<unsigned char>;
+
+std::unique_ptr<ModelSystemFacade> makeFacade(Render::I_CreateVertexArray* factory) {
+    return std::make_unique<ModelSystemFacade>(TestSupport::dataPath("models"),
+                                               TestSupport::dataPath("models/materials.cfg"),
+                                               factory, new ModelTest::SoftwareMaker);
+}
+
+std::vector<std::string> childNames(Model& model) {
+    std::vector<std::string> names;
+    auto it = model.getIterator();
+    for (it->first(); !it->isDone(); it->next()) {
+        names.push_back(it->currentItem()->getName());
+    }
+    return names;
+}
+
+Pixel rgb(const TestSupport::GLWindow& window, int x, int y) {
+    const Pixel p = window.pixel(x, y);
+    return Pixel(p.begin(), p.begin() + 3);
+}
+
+TEST(ModelSystemFacade, DrawsAPolyModelThroughTheRenderQueue) {
+    TestSupport::GLWindow window(64, 64);
+    OGL::Controller controller(Render::ViewData{});
+    auto facade = makeFacade(&controller);
+    EXPECT_NE(facade->getMaterial("DEF_COLOR_MAT"), nullptr);
+    EXPECT_NE(facade->getMaterial("DEF_TEXTURE_MAT"), nullptr);
+
+    std::unique_ptr<Model> ship(facade->makeViaModelFile("ship.pmf", "ship"));
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(childNames(*ship), (Names{"ship.hull", "ship.fin"}));
+
+    // Four units across the window, sixteen pixels each.
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 4, 0, 4, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    MathStuff::Orientation<float> at;
+    at.position = {0, 1, 0};
+    ship->display(controller.getRenderQueue(), at, nullptr);
+
+    EXPECT_EQ(rgb(window, 8, 24), (Pixel{255, 0, 0}));  // hull, in its own red
+    EXPECT_EQ(rgb(window, 36, 20), (Pixel{0, 255, 0})); // fin, two units on, green
+    EXPECT_EQ(rgb(window, 24, 24), (Pixel{0, 0, 0}));   // the gap between them
+    EXPECT_EQ(rgb(window, 8, 8), (Pixel{0, 0, 0}));     // below the raised model
+    EXPECT_EQ(rgb(window, 60, 60), (Pixel{0, 0, 0}));   // the fin's empty corner
+}
+
+TEST(ModelSystemFacade, MakesModelsFromMeshesFilesAndDefinitions) {
+    ModelTest::FakeArrayFactory factory;
+    auto facade = makeFacade(&factory);
+    EXPECT_EQ(facade->getModelLoadDir(), TestSupport::dataPath("models") + "/");
+
+    facade->getMeshStore()->add("ship", new ModelSys::Mesh(nullptr, 0, 3, nullptr));
+    std::unique_ptr<Model> single(facade->makeViaSingleModelTDM("ship"));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getName(), "ship");
+    EXPECT_EQ(single->getComposite(), nullptr);
+
+    // The definition requires ship.pmf, which is then loaded once for both models.
+    std::unique_ptr<Model> fleet(facade->makeViaModelFile("fleet.tdm", ""));
+    ASSERT_NE(fleet, nullptr);
+    EXPECT_EQ(childNames(*fleet), (Names{"ship.hull", "ship.hull"}));
+    auto it = fleet->getIterator();
+    it->next();
+    EXPECT_EQ(static_cast<ModelSys::ModelPart*>(it->currentItem())->getOffset().y, 2);
+    std::unique_ptr<Model> ship(facade->makeViaModelFile("ship.pmf", "ship.fin"));
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->getName(), "ship.fin");
+    EXPECT_EQ(factory.made.size(), 1u);
+
+    Names meshes, materials, textures;
+    ASSERT_TRUE(facade->getInfo("ship.pmf", meshes, materials, textures));
+    EXPECT_EQ(meshes, (Names{"ship.hull", "ship.fin"}));
+    EXPECT_EQ(materials, (Names{"red", "green"}));
+    EXPECT_TRUE(textures.empty());
+    Names names;
+    EXPECT_TRUE(facade->getMaterialNames("ship.pmf", names));
+    EXPECT_EQ(names, materials);
+
+    std::string log;
+    EXPECT_TRUE(facade->loadModelFile("ship.pmf", log));
+    EXPECT_FALSE(facade->loadModelFile("ship.txt", log));
+    EXPECT_EQ(log, "ModelFileLoaderAll::load - Can't determine model file type for ship.txt");
+    EXPECT_FALSE(facade->getMeshNames("never.pmf", names));
+    EXPECT_EQ(facade->makeViaSingleMesh("nothing"), nullptr);
+}
+
+TEST(ModelSystemFacade, KeepsTheModelsItMakesOnlyWhenAskedTo) {
+    ModelTest::FakeArrayFactory factory;
+    auto facade = makeFacade(&factory);
+    facade->getMeshStore()->add("ship", new ModelSys::Mesh(nullptr, 0, 3, nullptr));
+
+    std::unique_ptr<Model> mine(facade->makeViaBlueprint({{"ship", ""}}));
+    ASSERT_NE(mine, nullptr);
+    facade->setFacadeOwnsModels(true);
+    // Deleted with the facade: the leak checker would see it otherwise.
+    EXPECT_NE(facade->makeViaBlueprint({{"fleet", "ship ship:1,1"}}), nullptr);
+    EXPECT_EQ(facade->makeViaBlueprint({{"none", ""}}), nullptr);
+    mine.reset();
+    facade.reset();
+}
+
+} // namespace
