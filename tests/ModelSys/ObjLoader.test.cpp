@@ -1,5 +1,7 @@
 #include "ModelSys/ModelFileLoaderObj.h"
 
+#include "ModelTestSupport.h"
+
 #include "MatSys/I_ShaderProgram.h"
 #include "MatSys/I_ShaderProgramMaker.h"
 #include "MatSys/I_Texture.h"
@@ -21,6 +23,7 @@
 
 #include <GL/glew.h>
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -37,43 +40,7 @@ using Floats = std::vector<float>;
 using Pixel = std::vector<unsigned char>;
 
 // Vertex data kept in memory, so the geometry can be checked without a GL context.
-class MemoryArray : public Render::I_VertexArray {
-public:
-    explicit MemoryArray(int bytes) : m_bytes(static_cast<std::size_t>(bytes)) {}
-    int getBufferSize() const override { return static_cast<int>(m_bytes.size()); }
-    void defineVertexInfo(int components, DataType) override { vertexComponents = components; }
-    void defineTextureInfo(int components, DataType) override { textureComponents = components; }
-    void defineColorInfo(int, DataType) override {}
-    void setUseVertexInfoAsTextureInfo(bool) override {}
-    void getVertices(float* vertices, int count, int offset) const override {
-        getData(vertices, count * 12, offset);
-    }
-    void putVertices(const float* vertices, int count, int offset) override {
-        putData(vertices, count * 12, offset);
-    }
-    void getData(void* dst, int bytes, int offset) const override {
-        ASSERT_LE(static_cast<std::size_t>(offset + bytes), m_bytes.size());
-        std::memcpy(dst, m_bytes.data() + offset, static_cast<std::size_t>(bytes));
-    }
-    void putData(const void* src, int bytes, int offset) override {
-        ASSERT_LE(static_cast<std::size_t>(offset + bytes), m_bytes.size());
-        std::memcpy(m_bytes.data() + offset, src, static_cast<std::size_t>(bytes));
-    }
-    void beginUsing() const override {}
-    void endUsing() const override {}
-
-    Floats floats() const {
-        Floats out(m_bytes.size() / sizeof(float));
-        std::memcpy(out.data(), m_bytes.data(), out.size() * sizeof(float));
-        return out;
-    }
-
-    int vertexComponents = 0;
-    int textureComponents = 0;
-
-private:
-    std::vector<unsigned char> m_bytes;
-};
+using MemoryArray = ModelTest::FakeVertexArray;
 
 // Makes memory arrays until the given number has been made.
 struct MemoryFactory : Render::I_CreateVertexArray {
