@@ -54,25 +54,7 @@ struct MemoryFactory : Render::I_CreateVertexArray {
 
 // The program "flat" is a software colour program, so materials draw in their "color4v";
 // there are no others.
-struct SoftwareMaker : MatSys::I_ShaderProgramMaker {
-    static MatSys::I_ShaderProgram* make(const std::string& name,
-                                         const MatSys::ShaderParams& params) {
-        return name == "flat" ? new MatSys::SW::SoftwareColorShaderProgram(params) : nullptr;
-    }
-    MatSys::I_ShaderProgram* create(const std::string& name, const MatSys::ShaderParams& params,
-                                    const std::vector<std::string>&) override {
-        return make(name, params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string& name,
-                                    const MatSys::ShaderParams& params) override {
-        return make(name, params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string& name, const MatSys::ShaderParams& params,
-                                    const std::string&) override {
-        return make(name, params);
-    }
-    void setLoadDir(const std::string&) override {}
-};
+using ModelTest::SoftwareMaker;
 
 struct Loaded {
     bool ok = false;
