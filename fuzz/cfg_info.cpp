@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a configuration file and looks keys up: plain entries, key
 // references and selector blocks, with an overriding parent store in the way.
 #include "CFG/CFG.h"
+#include "FuzzSupport.h"
 #include "Util/ConversionError.h"
 
 #include <cstdint>
@@ -16,20 +17,11 @@ const std::string& scratchFile() {
     return l_path;
 }
 
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return;
-    }
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = scratchFile();
-    writeFile(path, data, size);
+    FuzzSupport::writeFile(path, data, size);
 
     CFG::Info overrides;
     overrides.add("SEL", "a");

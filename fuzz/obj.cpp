@@ -1,6 +1,7 @@
 // Reads arbitrary text as an OBJ file with an MTL library and loads it into meshes. The input
 // is the OBJ text, then optionally a line "#MTL" followed by the text of "lib.mtl". A model
 // that is read must only hold indices that lead somewhere.
+#include "FuzzSupport.h"
 #include "MatSys/MaterialStore.h"
 #include "MatSys/TextureStore.h"
 #include "ModelSys/GLMReader.h"
@@ -21,45 +22,11 @@
 
 namespace {
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-// Keeps the vertex data in memory, so a write past the size the loader asked for shows up.
-class MemoryArray : public Render::I_VertexArray {
-public:
-    explicit MemoryArray(int bytes) : m_bytes(static_cast<std::size_t>(bytes)) {}
-    int getBufferSize() const override { return static_cast<int>(m_bytes.size()); }
-    void defineVertexInfo(int, DataType) override {}
-    void defineTextureInfo(int, DataType) override {}
-    void defineColorInfo(int, DataType) override {}
-    void setUseVertexInfoAsTextureInfo(bool) override {}
-    void getVertices(float* vertices, int count, int offset) const override {
-        getData(vertices, count * 12, offset);
-    }
-    void putVertices(const float* vertices, int count, int offset) override {
-        putData(vertices, count * 12, offset);
-    }
-    void getData(void* dst, int bytes, int offset) const override {
-        check(offset >= 0 && bytes >= 0 && std::size_t(offset + bytes) <= m_bytes.size());
-        std::memcpy(dst, m_bytes.data() + offset, std::size_t(bytes));
-    }
-    void putData(const void* src, int bytes, int offset) override {
-        check(offset >= 0 && bytes >= 0 && std::size_t(offset + bytes) <= m_bytes.size());
-        std::memcpy(m_bytes.data() + offset, src, std::size_t(bytes));
-    }
-    void beginUsing() const override {}
-    void endUsing() const override {}
-
-private:
-    std::vector<unsigned char> m_bytes;
-};
+using FuzzSupport::check;
 
 struct MemoryFactory : Render::I_CreateVertexArray {
     Render::I_VertexArray* createVertexArray(int bytes, bool) override {
-        return new MemoryArray(bytes);
+        return new FuzzSupport::BoundedArray(bytes);
     }
 };
 
@@ -78,12 +45,7 @@ const std::string& scratchDir() {
 }
 
 void writeFile(const std::string& path, std::string_view text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return;
-    }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    FuzzSupport::writeFile(path, text.data(), text.size());
 }
 
 bool inRange(int index, int count, bool noneAllowed) {

@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a poly model file: meshes go into a mesh store over plain-memory
 // vertex arrays (no GL context), materials into a store that cannot make any, and the first
 // model is then rebuilt from the file as a blueprint over the meshes that were made.
+#include "FuzzSupport.h"
 #include "MatSys/MaterialStore.h"
 #include "ModelSys/Mesh.h"
 #include "ModelSys/MeshStore.h"
@@ -34,56 +35,10 @@ const std::string& scratchDir() {
     return l_dir;
 }
 
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return;
-    }
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-}
-
-// Client memory that refuses to be written outside its block: a loader that miscounts its
-// vertices stops the run here.
-class MemoryArray : public Render::I_VertexArray {
-public:
-    explicit MemoryArray(int bytes) : m_data(static_cast<std::size_t>(bytes)) {}
-    int getBufferSize() const override { return static_cast<int>(m_data.size()); }
-    void defineVertexInfo(int, DataType) override {}
-    void defineTextureInfo(int, DataType) override {}
-    void defineColorInfo(int, DataType) override {}
-    void setUseVertexInfoAsTextureInfo(bool) override {}
-    void getVertices(float* vertices, int count, int offset) const override {
-        getData(vertices, count * 12, offset);
-    }
-    void putVertices(const float* vertices, int count, int offset) override {
-        putData(vertices, count * 12, offset);
-    }
-    void getData(void* dst, int bytes, int offset) const override {
-        check(bytes, offset);
-        std::memcpy(dst, m_data.data() + offset, static_cast<std::size_t>(bytes));
-    }
-    void putData(const void* src, int bytes, int offset) override {
-        check(bytes, offset);
-        std::memcpy(m_data.data() + offset, src, static_cast<std::size_t>(bytes));
-    }
-    void beginUsing() const override {}
-    void endUsing() const override {}
-
-private:
-    void check(int bytes, int offset) const {
-        if (bytes < 0 || offset < 0 ||
-            static_cast<std::size_t>(bytes) + static_cast<std::size_t>(offset) > m_data.size()) {
-            std::abort();
-        }
-    }
-    std::vector<unsigned char> m_data;
-};
-
 struct MemoryFactory : Render::I_CreateVertexArray {
     Render::I_VertexArray* createVertexArray(int bytes, bool) override {
         // Keeps a run from spending its memory on one absurd model.
-        return bytes > 0 && bytes <= (64 << 20) ? new MemoryArray(bytes) : nullptr;
+        return bytes > 0 && bytes <= (64 << 20) ? new FuzzSupport::BoundedArray(bytes) : nullptr;
     }
 };
 
@@ -115,7 +70,7 @@ struct CheckingQueue : Render::I_RenderQueue {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& dir = scratchDir();
     const std::string file = "fuzz.pmf";
-    writeFile(dir + "/" + file, data, size);
+    FuzzSupport::writeFile(dir + "/" + file, data, size);
 
     MemoryFactory factory;
     ModelSys::MeshStore meshes(&factory);

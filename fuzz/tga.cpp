@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a TGA image, from memory and from a file, and checks that both
 // agree and that an image has the size its header promises.
 #include "Media/TGA.h"
+#include "FuzzSupport.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,21 +18,6 @@ const std::string& scratchFile() {
     return l_path;
 }
 
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return;
-    }
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-}
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,17 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unsigned char* pixels = nullptr;
     const bool fromMemory = Media::TGA::loadFromMemory(data, size, width, height, bits, pixels);
     const std::unique_ptr<unsigned char[]> memoryPixels(pixels);
-    check(fromMemory == (pixels != nullptr));
+    FuzzSupport::check(fromMemory == (pixels != nullptr));
     std::size_t bytes = 0;
     if (fromMemory) {
-        check(width > 0 && width <= Media::TGA::MAX_SIDE);
-        check(height > 0 && height <= Media::TGA::MAX_SIDE);
-        check(bits == 8 || bits == 24 || bits == 32);
+        FuzzSupport::check(width > 0 && width <= Media::TGA::MAX_SIDE);
+        FuzzSupport::check(height > 0 && height <= Media::TGA::MAX_SIDE);
+        FuzzSupport::check(bits == 8 || bits == 24 || bits == 32);
         bytes = static_cast<std::size_t>(width) * height * (bits / 8);
     }
 
     const std::string& path = scratchFile();
-    writeFile(path, data, size);
+    FuzzSupport::writeFile(path, data, size);
     int fileWidth = -1, fileHeight = -1, fileBits = -1;
     unsigned char* filePixels = nullptr;
     const bool fromFile =
@@ -57,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::unique_ptr<unsigned char[]> ownedFilePixels(filePixels);
     std::remove(path.c_str());
 
-    check(fromFile == fromMemory);
+    FuzzSupport::check(fromFile == fromMemory);
     if (fromFile) {
-        check(fileWidth == width && fileHeight == height && fileBits == bits);
+        FuzzSupport::check(fileWidth == width && fileHeight == height && fileBits == bits);
         // Touches every byte of both images, so a short allocation shows up.
-        check(std::memcmp(filePixels, memoryPixels.get(), bytes) == 0);
+        FuzzSupport::check(std::memcmp(filePixels, memoryPixels.get(), bytes) == 0);
     }
     return 0;
 }
