@@ -1,3 +1,4 @@
 #pragma once
 
+#include "Geom/Rect.h"
 #include "Geom/Triangulate2D.h"

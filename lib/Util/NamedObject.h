@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Util {
 
@@ -12,6 +13,10 @@ public:
     virtual ~NamedObject();
 
     const std::string& getName() const { return m_name; }
+
+protected:
+    // For objects whose name is only known once their configuration has been read.
+    void setName(std::string name) { m_name = std::move(name); }
 
 private:
     std::string m_name;

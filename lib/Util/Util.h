@@ -4,6 +4,7 @@
 #include "Util/BasicHashTable.h"
 #include "Util/BasicStore.h"
 #include "Util/BasicStoreIterator.h"
+#include "Util/CallBack1.h"
 #include "Util/ConversionError.h"
 #include "Util/DeleteIt.h"
 #include "Util/Fatal.h"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "EVT/I_EventConsumer.h"
+#include "Input/TriggerId.h"
+#include "Util/NamedObject.h"
+
+#include <memory>
+#include <string>
+
+namespace EVT {
+class I_Event;
+}
+
+namespace Input {
+
+class I_RelativeScreenAreaFactory;
+class I_ScreenAreaRenderer;
+class InputHandler;
+class ScreenAreaController;
+class SwitchController;
+
+// Screen areas and switches read from one layout file, turning the input of the view that
+// owns it into action events while it is the active controller. "INPUT_CONTROLLER" events
+// choose the active one.
+class InputController : public EVT::I_EventConsumer, public Util::NamedObject {
+public:
+    // The renderer is not owned.
+    InputController(const std::string& name, I_ScreenAreaRenderer* renderer);
+    InputController(const InputController&) = delete;
+    InputController& operator=(const InputController&) = delete;
+    ~InputController() override;
+
+    void handleEvent(EVT::I_Event* event) override;
+    // Reads the layout; false when it is incomplete, with what was read so far kept.
+    virtual bool init(const std::string& fileName, I_RelativeScreenAreaFactory* factory);
+    virtual void onUpdate(long msecs);
+    virtual void onRender();
+    // Null when the event was used.
+    virtual EVT::I_Event* onInput(EVT::I_Event* event);
+    virtual void setIgnoreTriggerType(TriggerId::TriggerType type);
+    virtual void raiseEvents();
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+    ScreenAreaController& getAreaController() { return *m_areas; }
+    SwitchController& getSwitchController() { return *m_switches; }
+    InputHandler& getInputHandler() { return *m_handler; }
+
+private:
+    bool m_active = false;
+    // Set on activation: the release of the key that brought this controller up belongs to
+    // the controller that was active when it went down.
+    bool m_keyReleaseGuard = true;
+    std::unique_ptr<ScreenAreaController> m_areas;
+    std::unique_ptr<SwitchController> m_switches;
+    std::unique_ptr<InputHandler> m_handler;
+    I_ScreenAreaRenderer* m_renderer;
+};
+
+} // namespace Input

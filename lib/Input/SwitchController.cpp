@@ -1,0 +1,149 @@
+#include "Input/SwitchController.h"
+
+#include "Input/I_ScreenArea.h"
+#include "Input/Switch.h"
+
+namespace Input {
+
+namespace {
+
+void append(SwitchController::ActionList& actions, const ActionId& action) {
+    if (action.getId() != 0) {
+        actions.push_back(action);
+    }
+}
+
+} // namespace
+
+SwitchController::SwitchController() = default;
+
+SwitchController::~SwitchController() = default;
+
+int SwitchController::addSwitch(const Switch& item) {
+    m_switches.push_back(std::make_unique<Switch>(item));
+    return static_cast<int>(m_switches.size());
+}
+
+bool SwitchController::deleteSwitch(int number) {
+    if (number < 1 || number > getNumSwitches()) {
+        return false;
+    }
+    m_switches.erase(m_switches.begin() + (number - 1));
+    return true;
+}
+
+void SwitchController::clearSwitches() { m_switches.clear(); }
+
+Switch* SwitchController::getSwitch(int number) const {
+    if (number < 1 || number > getNumSwitches()) {
+        return nullptr;
+    }
+    return m_switches[static_cast<size_t>(number - 1)].get();
+}
+
+bool SwitchController::getSwitches(SwitchList& result, const I_ScreenArea* area,
+                                   TriggerId::TriggerType kind) const {
+    result.clear();
+    if (area == nullptr) {
+        return false;
+    }
+    for (const auto& item : m_switches) {
+        if (item->getTriggerAreaId() == area->getName() &&
+            (kind == TriggerId::UNDEF || item->getTriggerId().getType() == kind)) {
+            result.push_back(item.get());
+        }
+    }
+    return !result.empty();
+}
+
+void SwitchController::triggerArea(ActionList& /*actions*/, const I_ScreenArea* area,
+                                   const TriggerId& trigger, bool down) {
+    getSwitches(m_scratch, area, trigger.getType());
+    for (Switch* item : m_scratch) {
+        if (!(item->getTriggerId() == trigger)) {
+            continue;
+        }
+        item->setTimeUntilHold(0);
+        if (down) {
+            item->setTimeUntilPress(1);
+            item->setTimeUntilRelease(0);
+        } else {
+            item->setTimeUntilPress(0);
+            item->setTimeUntilRelease(1);
+            item->keepHeld(false);
+        }
+    }
+}
+
+void SwitchController::enteredArea(ActionList& actions, const I_ScreenArea* area) {
+    for (const auto& item : m_switches) {
+        const TriggerId& trigger = item->getTriggerId();
+        item->setTimeUntilPress(trigger.getType() == TriggerId::DWELL ? trigger.getFirstPressMSecs()
+                                                                      : 0);
+        item->setTimeUntilHold(0);
+        item->setTimeUntilRelease(0);
+        item->isHeld(false);
+        item->keepHeld(false);
+    }
+    getSwitches(m_scratch, area, TriggerId::ENTERLEAVE);
+    for (Switch* item : m_scratch) {
+        append(actions, item->getPressActionId());
+    }
+}
+
+void SwitchController::leftArea(ActionList& actions, const I_ScreenArea* area) {
+    getSwitches(m_scratch, area, TriggerId::ENTERLEAVE);
+    for (Switch* item : m_scratch) {
+        append(actions, item->getReleaseActionId());
+    }
+}
+
+void SwitchController::timePassed(ActionList& actions, const I_ScreenArea* area, long msecs) {
+    getSwitches(m_scratch, area, TriggerId::UNDEF);
+    for (Switch* item : m_scratch) {
+        const TriggerId& trigger = item->getTriggerId();
+        if (item->getTimeUntilPress() != 0) {
+            long left = item->getTimeUntilPress() - msecs;
+            if (left > 0) {
+                item->setTimeUntilPress(left);
+                continue;
+            }
+            append(actions, item->getPressActionId());
+            item->setTimeUntilHold(trigger.getHoldDelayMSecs());
+            item->setTimeUntilPress(item->getTimeUntilHold() != 0 ? 0
+                                                                  : trigger.getRepeatPressMSecs());
+        } else if (item->getTimeUntilHold() != 0) {
+            long left = item->getTimeUntilHold() - msecs;
+            if (left > 0) {
+                item->setTimeUntilHold(left);
+                continue;
+            }
+            append(actions, item->getHoldPressActionId());
+            item->isHeld(true);
+            item->keepHeld(true);
+            item->setTimeUntilRelease(trigger.getRepeatHoldMSecs());
+            item->setTimeUntilHold(0);
+        } else if (item->getTimeUntilRelease() != 0) {
+            long left = item->getTimeUntilRelease() - msecs;
+            if (left > 0) {
+                item->setTimeUntilRelease(left);
+                continue;
+            }
+            item->setTimeUntilRelease(0);
+            if (item->isHeld()) {
+                append(actions, item->getHoldReleaseActionId());
+                if (item->keepHeld()) {
+                    item->setTimeUntilHold(trigger.getRepeatHoldMSecs());
+                } else {
+                    // The input has gone up: restarting the press countdown here would go on
+                    // pressing and holding a key nobody holds.
+                    item->isHeld(false);
+                }
+            } else {
+                append(actions, item->getReleaseActionId());
+            }
+        }
+    }
+}
+
+} // namespace Input

@@ -1,0 +1,303 @@
+#include "Input/InputController.h"
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/EventWithString.h"
+#include "EVT/Event_InputController.h"
+#include "EVT/Event_Key.h"
+#include "EVT/Event_Mouse.h"
+#include "EVT/Event_Update.h"
+#include "Input/I_RelativeScreenAreaFactory.h"
+#include "Input/InputHandler.h"
+#include "Input/ScreenArea.h"
+#include "Input/ScreenAreaController.h"
+#include "Input/SwitchController.h"
+#include "InputTestSupport.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A game-like layout: a full-box "ANYWHERE", a play area and an overlapping area on top.
+const char* const LAYOUT = R"(INPUT_CONTROLLER_NAME == GAME
+GAME_AREA_LIST == ANYWHERE, PLAY, OVER
+GAME_ANYWHERE_POS == 0, 0
+GAME_ANYWHERE_SIZE == 100, 100
+GAME_PLAY_POS == 0, 0
+GAME_PLAY_SIZE == 50, 100
+GAME_PLAY_MODELS == box, hbox
+GAME_PLAY_MATERIALS == boxmat
+GAME_OVER_POS == 40, 0
+GAME_OVER_SIZE == 20, 100
+GAME_OVER_MODELS == over, hover
+GAME_SWITCH_LIST == FIRE, CLICK, ENTER, GOTO
+GAME_FIRE_TRIGGER == KEY:SPACE
+GAME_FIRE_DELAYS == 0, 0, 0, 0
+GAME_FIRE_AREA == ANYWHERE
+GAME_FIRE_PRESS == MENU_SELECT
+GAME_FIRE_RELEASE == MENU_EXIT:fired
+GAME_CLICK_TRIGGER == MOUSE:LMB
+GAME_CLICK_DELAYS == 0,0,0,0
+GAME_CLICK_AREA == PLAY
+GAME_CLICK_PRESS == MENU_NEXT_ITEM:click
+GAME_ENTER_TRIGGER == ENTERLEAVE
+GAME_ENTER_DELAYS == 0,0,0,0
+GAME_ENTER_AREA == OVER
+GAME_ENTER_PRESS == MENU_PREV_ITEM:in
+GAME_ENTER_RELEASE == MENU_PREV_ITEM:out
+GAME_GOTO_TRIGGER == KEY:g
+GAME_GOTO_DELAYS == 0,0,0,0
+GAME_GOTO_AREA == ANYWHERE
+GAME_GOTO_PRESS == AREA_GOTO:PLAY
+)";
+
+const std::vector<int> ACTION_TYPES = {EVT::ET_MENU_SELECT, EVT::ET_MENU_EXIT,
+                                       EVT::ET_MENU_NEXT_ITEM, EVT::ET_MENU_PREV_ITEM};
+
+// Stands in for the view that owns a controller: hands it the bus's input and updates.
+class ForwardingView : public EVT::I_EventConsumer {
+public:
+    explicit ForwardingView(Input::InputController& controller) : m_controller(controller) {
+        for (int type : {EVT::ET_KEY, EVT::ET_MOUSE, EVT::ET_JOYPAD, EVT::ET_UPDATE}) {
+            EVT::EventBus::instance().addConsumer(type, this);
+        }
+    }
+    ~ForwardingView() override { EVT::EventBus::instance().removeConsumer(this); }
+    void handleEvent(EVT::I_Event* event) override {
+        if (event->type == EVT::ET_UPDATE) {
+            m_controller.onUpdate(static_cast<EVT::Event_Update*>(event)->elapsed);
+        } else {
+            m_controller.onInput(event);
+        }
+    }
+
+private:
+    Input::InputController& m_controller;
+};
+
+void raise(EVT::I_Event&& event) {
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+void key(char code, bool down) {
+    raise(EVT::Event_Key(EVT::ET_KEY, code, down, 0));
+}
+void mouse(int x, int y, int button, bool down) {
+    raise(EVT::Event_Mouse(EVT::ET_MOUSE, x, y, button, down));
+}
+void update() {
+    raise(EVT::Event_Update(EVT::ET_UPDATE, 1));
+}
+void choose(const std::string& name, bool on) {
+    raise(EVT::Event_InputController(EVT::ET_INPUT_CONTROLLER, name, on ? 1 : 0));
+}
+
+class Controller : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(controller.init(dir.write("game.cfg", LAYOUT), nullptr)); }
+
+    std::string currentArea() {
+        Input::I_ScreenArea* area = controller.getInputHandler().getCurrentArea();
+        return area ? area->getName() : "-";
+    }
+
+    TestSupport::TempDir dir;
+    InputTest::FakeRenderer renderer;
+    Input::InputController controller{"unnamed", &renderer};
+    ForwardingView view{controller};
+    InputTest::ActionLog log{ACTION_TYPES};
+};
+
+TEST_F(Controller, LayoutFileTurnsBusInputIntoActionEvents) {
+    EXPECT_EQ(controller.getName(), "GAME");
+    EXPECT_EQ(renderer.models,
+              (Input::I_ScreenAreaRenderer::NameSet{"box", "hbox", "over", "hover"}));
+    EXPECT_EQ(renderer.materials, (Input::I_ScreenAreaRenderer::NameSet{"boxmat"}));
+    EXPECT_EQ(controller.getSwitchController().getNumSwitches(), 4);
+
+    key(' ', true);
+    update();
+    EXPECT_TRUE(log.take().empty()) << "inactive controllers do nothing";
+
+    choose("GAME", true);
+    EXPECT_EQ(currentArea(), "ANYWHERE");
+    key(' ', true);
+    update();
+    key(' ', false);
+    update();
+    EXPECT_EQ(log.take(), (Strings{"MENU_SELECT:MENU_SELECT", "MENU_EXIT:fired"}));
+
+    // Box x 100..300: x 150 is at 25 percent, in PLAY; x 200 at 50 percent is in OVER too,
+    // which was listed later and so lies on top.
+    mouse(150, 100, 0, false);
+    mouse(150, 100, 1, true);
+    update();
+    EXPECT_EQ(log.take(), (Strings{"MENU_NEXT_ITEM:click"}));
+    mouse(200, 100, 0, false);
+    EXPECT_EQ(currentArea(), "OVER");
+    mouse(150, 100, 0, false);
+    EXPECT_EQ(log.take(), (Strings{"MENU_PREV_ITEM:in", "MENU_PREV_ITEM:out"}));
+
+    // An area jump raised by a switch lands on the named area.
+    choose("GAME", true);
+    key('g', true);
+    update();
+    EXPECT_EQ(currentArea(), "PLAY");
+}
+
+TEST_F(Controller, InputControllerEventsPickTheOneActiveController) {
+    choose("GAME", true);
+    EXPECT_TRUE(controller.isActive());
+    choose("MENU", true);
+    EXPECT_FALSE(controller.isActive());
+    choose("GAME", true);
+    choose("GAME", false);
+    EXPECT_FALSE(controller.isActive());
+    EXPECT_EQ(renderer.usedBy, (Strings{"GAME+", "GAME-", "GAME+", "GAME-"}));
+
+    // Inactive: input is handed back.
+    EVT::Event_Key press(EVT::ET_KEY, ' ', true, 0);
+    EXPECT_EQ(controller.onInput(&press), &press);
+}
+
+TEST_F(Controller, KeyReleaseGuardIgnoresReleasesUntilTheFirstPress) {
+    choose("GAME", true);
+    key(' ', false);
+    controller.onUpdate(1);
+    EXPECT_TRUE(log.take().empty());
+
+    EVT::Event_Key press(EVT::ET_KEY, ' ', true, 0);
+    EVT::Event_Key release(EVT::ET_KEY, ' ', false, 0);
+    EXPECT_EQ(controller.onInput(&release), nullptr); // consumed all the same
+    EXPECT_EQ(controller.onInput(&press), nullptr);
+    controller.onUpdate(1);
+    controller.onInput(&release);
+    controller.onUpdate(1);
+    EXPECT_EQ(log.take(), (Strings{"MENU_SELECT:MENU_SELECT", "MENU_EXIT:fired"}));
+
+    // Re-activation sets the guard again.
+    choose("GAME", true);
+    controller.onInput(&release);
+    controller.onUpdate(1);
+    EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(Controller, AreaGotoToAnUnknownAreaLandsAnywhere) {
+    choose("GAME", true);
+    raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "OVER"));
+    EXPECT_EQ(currentArea(), "OVER");
+    EXPECT_EQ(log.take(), (Strings{"MENU_PREV_ITEM:in"}));
+    raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "NOWHERE"));
+    EXPECT_EQ(currentArea(), "ANYWHERE");
+    // The jump leaves OVER, then landing resets the collected actions.
+    EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(Controller, MouseOutsideTheInputBoxIsIgnoredEdgesIncluded) {
+    choose("GAME", true);
+    mouse(300, 150, 0, false); // the far corner of the box, in ANYWHERE only
+    EXPECT_EQ(currentArea(), "ANYWHERE");
+    mouse(150, 100, 0, false);
+    EXPECT_EQ(currentArea(), "PLAY");
+    mouse(301, 100, 0, false);
+    mouse(150, 151, 0, false);
+    mouse(99, 100, 0, false);
+    EXPECT_EQ(currentArea(), "PLAY");
+}
+
+TEST_F(Controller, RenderDrawsEveryAreaWithTheCurrentHighlighted) {
+    choose("GAME", true);
+    raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "OVER"));
+    controller.onRender();
+    EXPECT_EQ(renderer.drawn, (Strings{"start", "/@0", "box/boxmat@0", "hover/@40", "stop"}));
+}
+
+// Wraps every relative area, recording what it was given.
+class WrappingFactory : public Input::I_RelativeScreenAreaFactory {
+public:
+    Input::I_ScreenArea* create(const std::string& relative, Input::I_ScreenArea* base) override {
+        seen.push_back(relative + ":" + base->getName());
+        auto* area = new Input::ScreenArea(base->getName(), {0, 0, 1, 1});
+        area->setAreaModel("wrapped");
+        delete base;
+        return area;
+    }
+    Strings seen;
+};
+
+struct InitCase {
+    const char* name;
+    std::string layout; // empty: no file at all
+    bool rendererAccepts;
+    bool result;
+    int areas;
+    int switches;
+};
+
+class InitResults : public testing::TestWithParam<InitCase> {};
+
+TEST_P(InitResults, IncompleteLayoutsKeepWhatWasRead) {
+    const InitCase& tc = GetParam();
+    TestSupport::TempDir dir;
+    InputTest::FakeRenderer renderer;
+    renderer.accept = tc.rendererAccepts;
+    WrappingFactory factory;
+    Input::InputController controller("unnamed", &renderer);
+    std::string file = tc.layout.empty() ? dir.file("missing.cfg") : dir.write("l.cfg", tc.layout);
+    EXPECT_EQ(controller.init(file, &factory), tc.result);
+    EXPECT_EQ(static_cast<int>(controller.getAreaController().getAreas().size()), tc.areas);
+    EXPECT_EQ(controller.getSwitchController().getNumSwitches(), tc.switches);
+}
+
+const char* const SWITCHES = "INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == A\n"
+                             "N_SWITCH_LIST == S1, S2, S3\n"
+                             "N_S1_TRIGGER == KEY:a\nN_S1_DELAYS == 0,0,0,0\n"
+                             "N_S3_TRIGGER == KEY:c\nN_S3_DELAYS == 0,0,0,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, InitResults,
+    testing::Values(
+        InitCase{"threeDelays",
+                 (std::string(SWITCHES) + "N_S2_TRIGGER == KEY:b\nN_S2_DELAYS == 0,0,0\n"), true,
+                 false, 1, 1},
+        InitCase{"unknownKind",
+                 (std::string(SWITCHES) + "N_S2_TRIGGER == FOOT:b\nN_S2_DELAYS == 0,0,0,0\n"), true,
+                 false, 1, 1},
+        InitCase{"complete",
+                 (std::string(SWITCHES) + "N_S2_TRIGGER == KEY:b\nN_S2_DELAYS == 0,0,0,0\n"), true,
+                 true, 1, 3},
+        InitCase{"rendererRefuses", SWITCHES, false, false, 1, 0},
+        InitCase{"missingFile", "", true, false, 0, 0},
+        InitCase{"noSwitches", "INPUT_CONTROLLER_NAME == N\n", true, true, 0, 0}),
+    [](const testing::TestParamInfo<InitCase>& info) { return info.param.name; });
+
+TEST(InputController, RelativeAreasComeFromTheFactory) {
+    TestSupport::TempDir dir;
+    InputTest::FakeRenderer renderer;
+    WrappingFactory factory;
+    Input::InputController controller("unnamed", &renderer);
+    ASSERT_TRUE(controller.init(dir.write("l.cfg", "INPUT_CONTROLLER_NAME == M\n"
+                                                   "M_AREA_LIST == I0, PLAIN\n"
+                                                   "M_I0_RELATIVE_AREA == MENU_ITEM0\n"),
+                                &factory));
+    EXPECT_EQ(factory.seen, (Strings{"MENU_ITEM0:I0"}));
+    EXPECT_EQ(controller.getAreaController().getArea("I0")->getAreaModel(), "wrapped");
+    EXPECT_EQ(renderer.models, (Input::I_ScreenAreaRenderer::NameSet{"wrapped"}));
+}
+
+TEST(InputController, OverridesReachTheLayout) {
+    TestSupport::TempDir dir;
+    CFG::getDefaultOverrides()->add("OVR_AREA_LIST", "FROM_OVERRIDE");
+    Input::InputController controller("unnamed", nullptr);
+    EXPECT_TRUE(controller.init(
+        dir.write("l.cfg", "INPUT_CONTROLLER_NAME == OVR\nOVR_AREA_LIST == FROM_FILE\n"), nullptr));
+    EXPECT_NE(controller.getAreaController().getArea("FROM_OVERRIDE"), nullptr);
+}
+
+} // namespace
