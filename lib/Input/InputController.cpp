@@ -138,6 +138,11 @@ void InputController::handleEvent(EVT::I_Event* event) {
         return;
     }
     if (event->type == EVT::ET_AREA_GOTO) {
+        // Areas whose enter actions jump to each other would otherwise bounce for ever
+        // without the player doing anything.
+        if (++m_jumpsWithoutInput > MAX_JUMPS_WITHOUT_INPUT) {
+            return;
+        }
         if (!m_handler->gotoArea(static_cast<EVT::EventWithString*>(event)->getString())) {
             m_handler->setArea(ANYWHERE);
         }
@@ -160,6 +165,7 @@ EVT::I_Event* InputController::onInput(EVT::I_Event* event) {
     if (!m_active) {
         return event;
     }
+    m_jumpsWithoutInput = 0;
     switch (event->type) {
     case EVT::ET_MOUSE: {
         auto* mouse = static_cast<EVT::Event_Mouse*>(event);
@@ -194,6 +200,7 @@ EVT::I_Event* InputController::onInput(EVT::I_Event* event) {
 
 void InputController::onUpdate(long msecs) {
     if (m_active) {
+        m_jumpsWithoutInput = 0;
         m_handler->handleUpdate(msecs);
         raiseEvents();
     }

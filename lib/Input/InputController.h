@@ -52,6 +52,9 @@ private:
     // Set on activation: the release of the key that brought this controller up belongs to
     // the controller that was active when it went down.
     bool m_keyReleaseGuard = true;
+    // Area jumps since the last input or update.
+    static constexpr int MAX_JUMPS_WITHOUT_INPUT = 64;
+    int m_jumpsWithoutInput = 0;
     std::unique_ptr<ScreenAreaController> m_areas;
     std::unique_ptr<SwitchController> m_switches;
     std::unique_ptr<InputHandler> m_handler;

@@ -32,7 +32,9 @@ bool SwitchController::deleteSwitch(int number) {
     return true;
 }
 
-void SwitchController::clearSwitches() { m_switches.clear(); }
+void SwitchController::clearSwitches() {
+    m_switches.clear();
+}
 
 Switch* SwitchController::getSwitch(int number) const {
     if (number < 1 || number > getNumSwitches()) {

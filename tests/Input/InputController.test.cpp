@@ -218,6 +218,32 @@ TEST_F(Controller, RenderDrawsEveryAreaWithTheCurrentHighlighted) {
     EXPECT_EQ(renderer.drawn, (Strings{"start", "/@0", "box/boxmat@0", "hover/@40", "stop"}));
 }
 
+TEST(InputController, AreasWhoseEnterActionsJumpToEachOtherDoNotHang) {
+    TestSupport::TempDir dir;
+    InputTest::FakeRenderer renderer;
+    Input::InputController controller("unnamed", &renderer);
+    ASSERT_TRUE(controller.init(dir.write("l.cfg", R"(INPUT_CONTROLLER_NAME == PING
+PING_AREA_LIST == A, B
+PING_SWITCH_LIST == TO_B, TO_A
+PING_TO_B_TRIGGER == ENTERLEAVE
+PING_TO_B_DELAYS == 0,0,0,0
+PING_TO_B_AREA == A
+PING_TO_B_PRESS == AREA_GOTO:B
+PING_TO_A_TRIGGER == ENTERLEAVE
+PING_TO_A_DELAYS == 0,0,0,0
+PING_TO_A_AREA == B
+PING_TO_A_PRESS == AREA_GOTO:A
+)"),
+                                nullptr));
+    choose("PING", true);
+    raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "A"));
+    EXPECT_NE(controller.getInputHandler().getCurrentArea(), nullptr);
+    // Input resets the limit: jumps work again.
+    controller.onUpdate(1);
+    raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "A"));
+    EXPECT_NE(controller.getInputHandler().getCurrentArea(), nullptr);
+}
+
 // Wraps every relative area, recording what it was given.
 class WrappingFactory : public Input::I_RelativeScreenAreaFactory {
 public:
