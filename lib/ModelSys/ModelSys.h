@@ -15,6 +15,7 @@
 #include "ModelSys/ModelFileManager.h"
 #include "ModelSys/ModelIterator.h"
 #include "ModelSys/ModelMaker.h"
+#include "ModelSys/ModelMatPair.h"
 #include "ModelSys/ModelMakerHelper.h"
 #include "ModelSys/ModelPart.h"
 #include "ModelSys/ModelPartIterator.h"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Game/I_View.h"
+#include "MathStuff/Orientation.h"
+#include "MathStuff/Vector3.h"
+
+#include <memory>
+
+namespace Input {
+class InputController;
+}
+namespace Render {
+class I_RenderController;
+}
+namespace GameHelper {
+class ScreenImage;
+class ViewBoxHelper;
+} // namespace GameHelper
+
+namespace Tarvel {
+
+class GameWorld;
+class HUD;
+class Player;
+class PlayerRenderer;
+class WorldRenderer;
+
+// The view of the running game: background, world and cannon in the game projection, the
+// game's input areas and the heads-up display. It also maps between world points and screen
+// positions for the input code.
+class GameView : public Game::I_View {
+public:
+    // The input controller is not owned; the render controller comes from the game manager.
+    explicit GameView(Input::InputController* inputController);
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+    ~GameView() override;
+
+    void setPause(bool paused) override;
+    void setScreenSize(int width, int height) override;
+    void onUpdate(long elapsed) override;
+    void onRender() override;
+    EVT::I_Event* onInput(EVT::I_Event* event) override;
+    Game::ViewBox getViewBox() const override;
+
+    virtual void setWorld(const GameWorld* world);
+    virtual void setPlayer(const Player* player);
+    // Screen positions in percent of the screen, y from the top.
+    virtual void getPlayerScreenPos(float& x, float& y) const;
+    virtual void getBarrelScreenPos(float& x, float& y) const;
+    virtual void getScreenPos(const MathStuff::Vector3<float>& point, float& x, float& y) const;
+    // The direction from the camera through the window point; false (out untouched) when the
+    // point lies outside the view box.
+    virtual bool getWorldPoint(int x, int y, MathStuff::Vector3<float>& out) const;
+    virtual void useGameProjection() const;
+    virtual void drawBackground();
+    virtual void drawHUD();
+
+private:
+    Input::InputController* m_inputController;
+    Render::I_RenderController* m_renderController;
+    std::unique_ptr<GameHelper::ViewBoxHelper> m_viewBox;
+    std::unique_ptr<WorldRenderer> m_worldRenderer;
+    std::unique_ptr<PlayerRenderer> m_playerRenderer;
+    MathStuff::Orientation<float> m_camera;
+    bool m_cameraFollowCannon = false;
+    std::unique_ptr<GameHelper::ScreenImage> m_background;
+    std::unique_ptr<HUD> m_hud;
+};
+
+} // namespace Tarvel
