@@ -1,0 +1,119 @@
+#include "Font/ScaledFont.h"
+
+#include "Font/I_FontManager.h"
+#include "Util/Fatal.h"
+
+#include <algorithm>
+
+namespace AFont {
+
+ScaledFont::ScaledFont(I_FontManager* manager, const std::string& name, int widthPer, int heightPer,
+                       double rowGap, const std::vector<int>& sizes, int screenWidth,
+                       int screenHeight)
+    : I_Font(name), m_manager(manager), m_widthPer(widthPer), m_heightPer(heightPer),
+      m_rowGap(rowGap), m_sizes(sizes), m_screenWidth(screenWidth), m_screenHeight(screenHeight) {
+    std::sort(m_sizes.begin(), m_sizes.end());
+    createFont();
+}
+
+ScaledFont::~ScaledFont() {
+    if (m_font && m_manager) {
+        m_manager->removeFont(m_font);
+    }
+}
+
+int ScaledFont::getSize() const {
+    return m_size;
+}
+
+bool ScaledFont::setSize(int) {
+    return false;
+}
+
+float ScaledFont::getRowHeight() const {
+    return m_rowHeight;
+}
+
+void ScaledFont::setColor(MatSys::I_Color* color) {
+    I_Font::setColor(color);
+    if (m_font) {
+        m_font->setColor(color);
+    }
+}
+
+void ScaledFont::setTexture(MatSys::I_Texture* texture, int unit) {
+    I_Font::setTexture(texture, unit);
+    if (m_font) {
+        m_font->setTexture(texture, unit);
+    }
+}
+
+FTPoint ScaledFont::display(const std::string& text, const FTPoint& position,
+                            MatSys::I_Color* color, MatSys::I_Texture* texture) {
+    if (!m_font) {
+        return position;
+    }
+    // Our own defaults go first: the font may be shared with another scaled font.
+    return m_font->display(text, position, color ? color : m_color, texture ? texture : m_texture);
+}
+
+void ScaledFont::setWidthHeightPers(int widthPer, int heightPer) {
+    m_widthPer = widthPer;
+    m_heightPer = heightPer;
+    createFont();
+}
+
+void ScaledFont::setRangeSizes(const std::vector<int>& sizes) {
+    m_sizes = sizes;
+    std::sort(m_sizes.begin(), m_sizes.end());
+    createFont();
+}
+
+void ScaledFont::setScreenSize(int width, int height) {
+    m_screenWidth = width;
+    m_screenHeight = height;
+    createFont();
+}
+
+int ScaledFont::chooseSize(const std::vector<int>& sizes, int target) {
+    if (sizes.empty()) {
+        return target;
+    }
+    const auto above = std::lower_bound(sizes.begin(), sizes.end(), target);
+    if (above == sizes.end()) {
+        return sizes.back();
+    }
+    if (above == sizes.begin() || *above == target) {
+        return *above;
+    }
+    return *(above - 1);
+}
+
+void ScaledFont::createFont() {
+    const int h = m_heightPer * m_screenHeight / 100;
+    const int w = m_widthPer * m_screenWidth / 100;
+    const int size = chooseSize(m_sizes, std::min(w, h));
+    // Below 1 there is nothing to load (no window size yet, or a window shrunk to nothing):
+    // the font in hand is kept.
+    if (size == m_size || size < 1 || !m_manager) {
+        return;
+    }
+    if (m_font && !m_manager->removeFont(m_font)) {
+        return;
+    }
+    m_font = nullptr;
+    m_size = size;
+    m_font = m_manager->getFont(getName(), size);
+    m_rowHeight = static_cast<float>(size + m_rowGap);
+    if (!m_font) {
+        FATAL_ABORT("FONT FAILURE " + getName() + " size " + std::to_string(size));
+    }
+    if (m_color) {
+        m_font->setColor(m_color);
+    }
+    if (m_texture) {
+        m_font->setTexture(m_texture, m_textureUnit);
+    }
+}
+
+} // namespace AFont

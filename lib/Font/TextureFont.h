@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Font/I_Font.h"
+
+#include <memory>
+#include <string>
+
+class FTTextureFont;
+
+namespace FontFTGL {
+
+// One FTGL texture font loaded from a font file at one point size.
+class TextureFont : public AFont::I_Font {
+public:
+    // A file FTGL cannot read, or a size it cannot set, leaves the font invalid.
+    TextureFont(const std::string& path, int size);
+    ~TextureFont() override;
+
+    bool valid() const { return m_font != nullptr; }
+
+    // FTGL's face size; 0 when invalid.
+    int getSize() const override;
+    // Sets the face size at 72 dpi; false for a size below 1 or one FTGL refuses.
+    bool setSize(int size) override;
+    // size + size / 2.
+    float getRowHeight() const override;
+    // The given colour and texture, or the defaults. An invalid font draws nothing and returns
+    // the position.
+    FTPoint display(const std::string& text, const FTPoint& position,
+                    MatSys::I_Color* color = nullptr,
+                    MatSys::I_Texture* texture = nullptr) override;
+
+private:
+    std::unique_ptr<FTTextureFont> m_font;
+};
+
+} // namespace FontFTGL
