@@ -16,6 +16,12 @@ void ViewManager::add(I_View* view) {
 }
 
 void ViewManager::remove(I_View* view) {
+    // A view added and removed within one pass must not be added afterwards: its owner may
+    // already have deleted it.
+    auto pending = std::find(m_pendingAdditions.begin(), m_pendingAdditions.end(), view);
+    if (pending != m_pendingAdditions.end()) {
+        m_pendingAdditions.erase(pending);
+    }
     m_pendingRemovals.push_back(view);
 }
 
@@ -50,6 +56,10 @@ void ViewManager::setScreenSize(int width, int height) {
         if (viewStillValid(m_views[i])) {
             m_views[i]->setScreenSize(width, height);
         }
+    }
+    // Views still waiting for their first pass were told the old size when added.
+    for (I_View* view : m_pendingAdditions) {
+        view->setScreenSize(width, height);
     }
 }
 

@@ -75,6 +75,23 @@ TEST(ViewManager, AddedViewsGetTheSizeAtOnceAndTheirFirstCallsAtTheNextPass) {
     EXPECT_EQ(log, (Log{"a.size(1024x768)", "b.size(1024x768)"}));
 }
 
+TEST(ViewManager, ViewsWaitingForTheirFirstPassFollowResizesAndRemovals) {
+    Log log;
+    Game::ViewManager manager;
+    manager.setScreenSize(800, 600);
+    LoggingView kept("kept", log);
+    {
+        LoggingView gone("gone", log);
+        manager.add(&gone);
+        manager.add(&kept);
+        manager.setScreenSize(640, 480);
+        manager.remove(&gone);
+    } // deleted right after its removal, before any pass
+    manager.onRender();
+    EXPECT_EQ(log, (Log{"gone.size(800x600)", "kept.size(800x600)", "gone.size(640x480)",
+                        "kept.size(640x480)", "kept.render"}));
+}
+
 TEST(ViewManager, InputGoesFromTheTopViewDownUntilConsumed) {
     Log log;
     Game::ViewManager manager;
