@@ -13,6 +13,7 @@
 #include "Game/LogicController.h"
 #include "Game/SVB.h"
 #include "Game/SlewedValue.h"
+#include "Game/SoundManager.h"
 #include "Game/Timer.h"
 #include "Game/TimerBase.h"
 #include "Game/ViewBox.h"

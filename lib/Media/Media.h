@@ -1,3 +1,5 @@
 #pragma once
 
+#include "Media/OGGFile.h"
 #include "Media/TGA.h"
+#include "Media/WAVFile.h"

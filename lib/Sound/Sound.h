@@ -1,3 +1,4 @@
 #pragma once
 
 #include "Sound/I_SoundController.h"
+#include "Sound/NullSoundController.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Media {
+
+// Decodes an Ogg Vorbis file to 16-bit signed little-endian samples through libvorbisfile.
+class OGGFile {
+public:
+    // The most decoded sample bytes a file may give (about six minutes of 48 kHz stereo), so
+    // that a small forged file cannot make us decode without end.
+    static constexpr std::size_t MAX_DATA_BYTES = 64u << 20;
+
+    // A stream that decodes to more than maxDataBytes is refused.
+    explicit OGGFile(const char* fileName, std::size_t maxDataBytes = MAX_DATA_BYTES);
+
+    // True when the stream was decoded to its end. A failed load leaves no data.
+    bool load();
+
+    int getNumChannels() const { return m_channels; }
+    int getRate() const { return m_rate; }
+    // Interleaved 16-bit signed little-endian samples.
+    const std::vector<unsigned char>& getData() const { return m_data; }
+
+private:
+    std::string m_fileName;
+    std::size_t m_maxDataBytes;
+    int m_channels = 0;
+    int m_rate = 0;
+    std::vector<unsigned char> m_data;
+};
+
+} // namespace Media

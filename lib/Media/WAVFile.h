@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Media {
+
+// Reads an uncompressed PCM WAV file: the "fmt " chunk must come first, chunks before "data"
+// are skipped. Only 8- and 16-bit samples are taken, as those are all the sound controller
+// can play.
+class WAVFile {
+public:
+    explicit WAVFile(const char* fileName);
+
+    // True when the whole sample data was read. A failed load leaves no data.
+    bool load();
+
+    int getNumChannels() const { return m_channels; }
+    // Samples per second.
+    int getRate() const { return m_rate; }
+    int getBitsPerSample() const { return m_bitsPerSample; }
+    // The sample bytes as stored: 8-bit unsigned or 16-bit signed little-endian, interleaved.
+    const std::vector<unsigned char>& getData() const { return m_data; }
+
+private:
+    std::string m_fileName;
+    int m_channels = 0;
+    int m_rate = 0;
+    int m_bitsPerSample = 0;
+    std::vector<unsigned char> m_data;
+};
+
+} // namespace Media
