@@ -171,8 +171,8 @@ void GameWorld::chainExplosions() {
         const MathStuff::Vector3<float>& p = cow->getOrientation().position;
         const float r = cow->getRadius();
         // Which exploding cow is found first does not matter, only whether one is.
-        if (touchesAny(p.x, p.y, p.z, r, m_targets.x.data(), m_targets.y.data(),
-                       m_targets.z.data(), m_targets.r.data(), m_targets.size())) {
+        if (touchesAny(p.x, p.y, p.z, r, m_targets.x.data(), m_targets.y.data(), m_targets.z.data(),
+                       m_targets.r.data(), m_targets.size())) {
             cow->explode(ESA::EXPLODE_CHAIN);
             Globals::VARS.score += 1;
             if (firstHit) {

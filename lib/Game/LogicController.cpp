@@ -1,6 +1,10 @@
 #include "Game/LogicController.h"
 
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
 #include "Game/I_LogicState.h"
+
+#include <iostream>
 
 namespace Game {
 
@@ -59,6 +63,7 @@ void LogicController::onUpdate(long elapsed) {
     }
     if (m_current < 0) {
         m_current = 0;
+        trace("", m_states[0].name, "");
         m_states[0].state->onEnter("", "");
     }
     std::string code = m_states[m_current].state->onUpdate(elapsed);
@@ -77,8 +82,17 @@ void LogicController::onUpdate(long elapsed) {
         next = (m_current + 1) % static_cast<int>(m_states.size());
     }
     const std::string leaving = current.name;
+    trace(leaving, m_states[next].name, code);
     m_states[next].state->onEnter(leaving, code);
     m_current = next;
+}
+
+void LogicController::trace(const std::string& from, const std::string& to,
+                            const std::string& code) const {
+    // An opt-in diagnostic for whole-program tests and for finding one's way in a new game.
+    if (CFG::parser().getFlag("TRACE_STATES")) {
+        std::cerr << "STATE: " << from << " -> " << to << " (" << code << ")" << std::endl;
+    }
 }
 
 } // namespace Game

@@ -44,6 +44,8 @@ public:
 private:
     // Index of the first record with the name, or -1.
     int findState(const std::string& name) const;
+    // With "TRACE_STATES" set, each change of state goes to the standard error stream.
+    void trace(const std::string& from, const std::string& to, const std::string& code) const;
 
     std::vector<Info> m_states;
     int m_current = -1;

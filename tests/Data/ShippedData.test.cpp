@@ -220,7 +220,7 @@ TEST(ShippedData, TexturesLieFlatOnTheirPartsAndScreenQuadsAreUpright) {
 }
 
 TEST(ShippedData, PicturesAreTrueColourWithAlphaInPowerOfTwoSizes) {
-    const Names files = filesEndingWith("pictures", ".tga");
+    const Names files = filesEndingWith("materials", ".tga");
     ASSERT_FALSE(files.empty());
     auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
     for (const std::string& file : files) {
@@ -228,7 +228,7 @@ TEST(ShippedData, PicturesAreTrueColourWithAlphaInPowerOfTwoSizes) {
         int width = 0, height = 0, bits = 0;
         unsigned char* pixels = nullptr;
         ASSERT_TRUE(
-            Media::TGA::loadFromFile(shipped("pictures/" + file), width, height, bits, pixels));
+            Media::TGA::loadFromFile(shipped("materials/" + file), width, height, bits, pixels));
         std::unique_ptr<unsigned char[]> owned(pixels);
         EXPECT_EQ(bits, 32);
         EXPECT_TRUE(powerOfTwo(width)) << width;
@@ -238,7 +238,7 @@ TEST(ShippedData, PicturesAreTrueColourWithAlphaInPowerOfTwoSizes) {
     // Rows come bottom first: the game background has grass at the bottom and sky on top.
     int width = 0, height = 0, bits = 0;
     unsigned char* pixels = nullptr;
-    ASSERT_TRUE(Media::TGA::loadFromFile(shipped("pictures/background.NMIP.NCMP.tga"), width,
+    ASSERT_TRUE(Media::TGA::loadFromFile(shipped("materials/background.NMIP.NCMP.tga"), width,
                                          height, bits, pixels));
     std::unique_ptr<unsigned char[]> owned(pixels);
     const unsigned char* bottom = pixels;

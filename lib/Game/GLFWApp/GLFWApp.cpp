@@ -225,6 +225,10 @@ GLFWApp::GLFWApp(const std::string& title, int width, int height, bool fullscree
         FATAL_ABORT("Failed to open window");
     }
     glfwMakeContextCurrent(m_window);
+    // Extension entry points and flags are looked up once the context exists.
+    if (glewInit() != GLEW_OK) {
+        FATAL_ABORT("Failed to open window");
+    }
     glfwSetWindowCloseCallback(m_window, WindowCloseFunc);
     glfwSetWindowTitle(m_window, title.c_str());
     raiseScreen(width, height);

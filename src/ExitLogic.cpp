@@ -1,0 +1,25 @@
+#include "ExitLogic.h"
+
+#include "CFG/Global.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "Settings.h"
+
+namespace Tarvel {
+
+ExitLogic::ExitLogic(const std::string& fileName) : fileName(fileName) {}
+
+void ExitLogic::setPause(bool) {}
+
+void ExitLogic::onEnter(const std::string&, const std::string&) {
+    Settings::instance().saveToFile(CFG::get("SETTINGS_FILE"));
+    EVT::EventBus::instance().raiseEvent(EVT::ET_SHUTDOWN, false);
+}
+
+std::string ExitLogic::onUpdate(long) {
+    return "";
+}
+
+void ExitLogic::doExit(const std::string&) {}
+
+} // namespace Tarvel

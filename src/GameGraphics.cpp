@@ -1,0 +1,75 @@
+#include "GameGraphics.h"
+
+#include "CFG/Global.h"
+#include "Globals.h"
+#include "MatSys/Material.h"
+#include "ModelSys/Model.h"
+#include "ModelSys/ModelSystemFacade.h"
+#include "Util/Fatal.h"
+
+namespace Tarvel {
+
+namespace {
+
+const char* const GRAPHIC_NAMES[GameGraphics::NUM_GRAPHICS] = {
+    "COW", "BADGER", "COW_EXPLODE", "BADGER_EXPLODE", "PLAYER", "SCREEN_IMAGE", "GROUND",
+};
+
+} // namespace
+
+GameGraphics::GameGraphics() : modelSystem(Globals::instance().modelSystem) {}
+
+GameGraphics::~GameGraphics() = default;
+
+std::string GameGraphics::getName(Graphic graphic) {
+    if (graphic < 0 || graphic >= NUM_GRAPHICS) {
+        return std::string();
+    }
+    return GRAPHIC_NAMES[graphic];
+}
+
+void GameGraphics::init() {
+    if (!graphics.empty()) {
+        return;
+    }
+    for (int g = 0; g < NUM_GRAPHICS; ++g) {
+        graphics.push_back(getModelAndMat(GRAPHIC_NAMES[g]));
+    }
+}
+
+ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
+    const std::string materialName = CFG::get(name + "_MATERIAL");
+    const std::string modelName = CFG::get(name + "_MODEL_NAME");
+    const std::string modelFile = CFG::get(name + "_MODEL_FILE");
+    ModelSys::ModelMatPair pair(nullptr, nullptr);
+    // The models belong to the game: with the facade owning them as well they would be
+    // deleted twice.
+    if (modelSystem) {
+        modelSystem->setFacadeOwnsModels(false);
+    }
+    if (!materialName.empty()) {
+        if (modelSystem && modelSystem->addMaterial(materialName)) {
+            pair.second = modelSystem->getMaterial(materialName);
+            pair.first = modelSystem->makeViaModelFile(modelFile, modelName);
+        }
+        if (!pair.first || !pair.second) {
+            delete pair.first;
+            FATAL_ABORT("GameGraphics - Failed to get Model+Material for: " + name);
+        }
+    } else {
+        pair.first = modelSystem ? modelSystem->makeViaModelFile(modelFile, modelName) : nullptr;
+        if (!pair.first) {
+            FATAL_ABORT("GameGraphics - Failed to get Model for: " + name);
+        }
+    }
+    models.emplace_back(pair.first);
+    return pair;
+}
+
+const ModelSys::ModelMatPair& GameGraphics::get(Graphic graphic) const {
+    static const ModelSys::ModelMatPair l_none(nullptr, nullptr);
+    const auto index = static_cast<std::size_t>(graphic);
+    return graphic >= 0 && index < graphics.size() ? graphics[index] : l_none;
+}
+
+} // namespace Tarvel

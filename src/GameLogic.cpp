@@ -1,0 +1,218 @@
+#include "GameLogic.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "CowCreator.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/EventWithString.h"
+#include "EVT/Event_InputController.h"
+#include "Game/AutoPauser.h"
+#include "Game/GameManager.h"
+#include "Game/ViewManager.h"
+#include "GameView.h"
+#include "GameWorld.h"
+#include "Globals.h"
+#include "Input/I_RelativeScreenAreaFactory.h"
+#include "Input/InputController.h"
+#include "InputEventManager.h"
+#include "MathStuff/PointsString.h"
+#include "MyEventType.h"
+#include "Player.h"
+#include "PlayerInput.h"
+#include "PlayerScreenArea.h"
+#include "RNG/RandUniversal.h"
+#include "ScreenAreaRenderer.h"
+#include "Util/Fatal.h"
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+namespace Tarvel {
+
+const std::string GameLogic::STATE_QUIT = "QUIT";
+const std::string GameLogic::STATE_PAUSED = "PAUSED";
+const std::string GameLogic::STATE_ENDLEVEL = "ENDLEVEL";
+const std::string GameLogic::STATE_GAMEOVER = "GAMEOVER";
+
+namespace {
+
+const std::string GAME_CONTROLLER = "GAME";
+// The end-of-level state, which hands back to the game for the next level.
+const std::string END_LEVEL_STATE = "ENDLEVEL";
+
+// Makes the game layout's "PLAYER" areas, which follow the cannon on the screen.
+class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
+public:
+    explicit PlayerScreenAreaFactory(const GameView* view) : view(view) {}
+
+    Input::I_ScreenArea* create(const std::string& type, Input::I_ScreenArea* area) override {
+        if (type != "PLAYER") {
+            delete area;
+            FATAL_ABORT("Unknown Player ScreenArea type: " + type);
+        }
+        return new PlayerScreenArea(view, area);
+    }
+
+private:
+    const GameView* view;
+};
+
+// One point from the whole value of the key; a pair of numbers lies in the XY plane.
+MathStuff::Vector3<float> pointFromCfg(const std::string& key) {
+    return MathStuff::PointsString(0.0f, false).stringToPoint(CFG::parser().get(key));
+}
+
+// Truncated towards zero and kept within int, so an absurd multiplier cannot overflow.
+int truncToInt(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const float low = static_cast<float>(std::numeric_limits<int>::min());
+    // The largest float below 2^31, as INT_MAX itself rounds up to 2^31.
+    const float high = std::nextafter(static_cast<float>(std::numeric_limits<int>::max()), 0.0f);
+    return static_cast<int>(std::fmax(low, std::fmin(std::trunc(value), high)));
+}
+
+} // namespace
+
+GameLogic::GameLogic(Game::GameManager* manager) : gameManager(manager) {
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    bus.addConsumer(ET_ENDLEVEL, this);
+    bus.addConsumer(ET_GAMEOVER, this);
+    CFG::InfoParser& cfg = CFG::parser();
+    unsigned int seed = cfg.getNumber<unsigned int>("GAME_SEED");
+    if (seed == 0) {
+        seed = static_cast<unsigned int>(std::time(nullptr));
+    }
+    random = std::make_unique<RNG::RandUniversal>();
+    random->initialise(seed);
+    autoPauseDelay = cfg.getNumber<unsigned long>("AUTO_PAUSE_DELAY");
+    // Without a delay there is nothing to watch: the pauser's timer never starts.
+    std::vector<int> activity;
+    if (autoPauseDelay != 0) {
+        activity = {ET_FIRE, ET_TURN_CW, ET_TURN_CCW};
+    }
+    autoPauser = std::make_unique<Game::AutoPauser>(autoPauseDelay, activity);
+}
+
+GameLogic::~GameLogic() {
+    EVT::EventBus::instance().removeConsumer(this);
+    doExit("");
+}
+
+void GameLogic::setPause(bool paused) {
+    if (!paused) {
+        return;
+    }
+    // A level end or game over already decided must survive the pause: the creator has
+    // stopped looking for the end of the level, so it would never be reported again.
+    if (nextState == STATE_ENDLEVEL || nextState == STATE_GAMEOVER) {
+        pendingExit = nextState;
+    }
+    nextState = STATE_PAUSED;
+}
+
+void GameLogic::onEnter(const std::string& fromState, const std::string&) {
+    if (!view) {
+        newGame();
+    } else if (fromState == END_LEVEL_STATE) {
+        world->newLevel(levelCount);
+        creator->newLevel(levelCount);
+        player->reset();
+    }
+
+    CFG::InfoParser& cfg = CFG::parser();
+    player->incAmmo(truncToInt(cfg.getNumber<float>("EXTRA_AMMO_MULT") *
+                               static_cast<float>(creator->getTotalCows())));
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 1);
+    bus.raiseEvent(&choice, false);
+    autoPauser->enable(0);
+    if (cfg.getFlag("MUSIC_ON")) {
+        EVT::EventWithString music(EVT::ET_MUSIC, "GAME_MUSIC");
+        bus.raiseEvent(&music, false);
+    }
+    nextState = pendingExit;
+    pendingExit.clear();
+}
+
+void GameLogic::newGame() {
+    levelCount = 0;
+    Globals::VARS.level = 0;
+    Globals::VARS.score = 0;
+    pendingExit.clear();
+
+    inputController = std::make_unique<Input::InputController>(
+        GAME_CONTROLLER, Globals::instance().screenAreaRenderer);
+    view = std::make_unique<GameView>(inputController.get());
+    gameManager->getViewManager()->add(view.get());
+
+    world = std::make_unique<GameWorld>(levelCount, view.get(), pointFromCfg("GROUND_POS"));
+    player = std::make_unique<Player>(world.get());
+    view->setWorld(world.get());
+    view->setPlayer(player.get());
+
+    creator = std::make_unique<CowCreator>(levelCount, pointFromCfg("GROUND_TARGET"), player.get(),
+                                           random.get());
+    world->setCreator(creator.get());
+
+    playerInput = std::make_unique<PlayerInput>(player.get());
+    inputEventManager = std::make_unique<InputEventManager>(view.get());
+
+    const std::string layout = CFG::parser().get("GAME_INPUT_CFG");
+    PlayerScreenAreaFactory factory(view.get());
+    if (!inputController->init(layout, &factory)) {
+        FATAL_ABORT("Failed to create GAME InputController using " + layout);
+    }
+}
+
+std::string GameLogic::onUpdate(long elapsed) {
+    if (view) {
+        creator->onUpdate(elapsed);
+        world->onUpdate(elapsed);
+        player->onUpdate(elapsed);
+    }
+    if (!nextState.empty()) {
+        autoPauser->disable();
+    }
+    return nextState;
+}
+
+void GameLogic::doExit(const std::string&) {
+    if (view) {
+        gameManager->getViewManager()->remove(view.get());
+    }
+    view.reset();
+    inputEventManager.reset();
+    creator.reset();
+    playerInput.reset();
+    player.reset();
+    world.reset();
+    inputController.reset();
+    pendingExit.clear();
+    if (Globals::VARS.score > Globals::VARS.bestScore) {
+        Globals::VARS.bestScore = Globals::VARS.score;
+    }
+}
+
+void GameLogic::handleEvent(EVT::I_Event* event) {
+    if (event->type == ET_GAMEOVER) {
+        nextState = STATE_GAMEOVER;
+        return;
+    }
+    // Only the first end of a level counts, and only while a game exists to count it.
+    if (event->type != ET_ENDLEVEL || !nextState.empty() || !player) {
+        return;
+    }
+    nextState = STATE_ENDLEVEL;
+    ++levelCount;
+    const int ammo = player->getAmmo();
+    Globals::VARS.level = levelCount;
+    Globals::VARS.bonus = ammo;
+    Globals::VARS.score += ammo * levelCount;
+}
+
+} // namespace Tarvel

@@ -1,0 +1,220 @@
+#include "GameView.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "Game/GameManager.h"
+#include "GameHelper/GHUtil.h"
+#include "GameHelper/RenderHelper.h"
+#include "GameHelper/ScreenImage.h"
+#include "GameHelper/ScreenImageMaker.h"
+#include "GameHelper/ViewBoxHelper.h"
+#include "GameWorld.h"
+#include "Globals.h"
+#include "HUD.h"
+#include "Input/InputController.h"
+#include "Player.h"
+#include "PlayerRenderer.h"
+#include "Render/I_RenderController.h"
+#include "Render/ViewData.h"
+#include "WorldRenderer.h"
+
+#include <GL/glew.h>
+
+namespace Tarvel {
+
+namespace {
+
+// Switches to the game projection for one measurement and puts back whatever was set, view
+// data, projection and camera alike: input areas measure the cannon while they are being drawn
+// in their own flat projection.
+class ProjectionScope {
+public:
+    explicit ProjectionScope(Render::I_RenderController* controller) : m_controller(controller) {
+        m_controller->pushViewData();
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+    }
+    ~ProjectionScope() {
+        m_controller->popViewData();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+    }
+    ProjectionScope(const ProjectionScope&) = delete;
+    ProjectionScope& operator=(const ProjectionScope&) = delete;
+
+private:
+    Render::I_RenderController* m_controller;
+};
+
+} // namespace
+
+GameView::GameView(Input::InputController* inputController)
+    : m_inputController(inputController), m_renderController(nullptr) {
+    Game::GameManager* manager = Globals::instance().gameManager;
+    m_renderController = manager ? manager->getRenderController() : nullptr;
+    m_camera = GameHelper::GHUtil::getOrientationFromCfg(CFG::get("CAMERA"));
+    m_cameraFollowCannon = CFG::parser().getFlag("CAMERA_FOLLOW_CANNON");
+    m_viewBox = std::make_unique<GameHelper::ViewBoxHelper>("GAME_VIEW_BOX");
+    // The view manager tells the size when the view is added; until then the current one.
+    if (manager) {
+        int width = 0;
+        int height = 0;
+        manager->getScreenSize(width, height);
+        m_viewBox->setScreenSize(width, height);
+    }
+    m_worldRenderer = std::make_unique<WorldRenderer>(this);
+    m_playerRenderer = std::make_unique<PlayerRenderer>(m_worldRenderer.get());
+    if (GameHelper::ScreenImageMaker* maker = Globals::instance().screenImageMaker) {
+        m_background.reset(maker->makeViaConfig("GAME_BACKGROUND", ""));
+    }
+    m_hud = std::make_unique<HUD>();
+}
+
+GameView::~GameView() = default;
+
+void GameView::setPause(bool) {}
+
+void GameView::setScreenSize(int width, int height) {
+    m_viewBox->setScreenSize(width, height);
+}
+
+void GameView::onUpdate(long elapsed) {
+    if (m_inputController) {
+        m_inputController->onUpdate(elapsed);
+    }
+}
+
+void GameView::onRender() {
+    if (!m_renderController) {
+        return;
+    }
+    m_renderController->pushViewData();
+    drawBackground();
+    useGameProjection();
+    m_worldRenderer->onRender();
+    m_playerRenderer->onRender();
+    if (m_inputController && m_inputController->isActive()) {
+        m_inputController->onRender();
+    }
+    drawHUD();
+    m_renderController->popViewData();
+}
+
+EVT::I_Event* GameView::onInput(EVT::I_Event* event) {
+    return m_inputController ? m_inputController->onInput(event) : event;
+}
+
+Game::ViewBox GameView::getViewBox() const {
+    return m_viewBox->getViewBox();
+}
+
+void GameView::setWorld(const GameWorld* world) {
+    m_worldRenderer->setWorld(world);
+}
+
+void GameView::setPlayer(const Player* player) {
+    m_playerRenderer->setPlayer(player);
+}
+
+void GameView::getPlayerScreenPos(float& x, float& y) const {
+    if (const Player* player = m_playerRenderer->getPlayer()) {
+        getScreenPos(player->getOrientation().position, x, y);
+    }
+}
+
+void GameView::getBarrelScreenPos(float& x, float& y) const {
+    if (const Player* player = m_playerRenderer->getPlayer()) {
+        getScreenPos(player->getBarrelOrientation().position, x, y);
+    }
+}
+
+void GameView::getScreenPos(const MathStuff::Vector3<float>& point, float& x, float& y) const {
+    if (!m_renderController) {
+        return;
+    }
+    MathStuff::Vector3<float> p;
+    {
+        ProjectionScope scope(m_renderController);
+        useGameProjection();
+        p = m_renderController->projectPoint(point);
+    }
+    int width = 0;
+    int height = 0;
+    m_viewBox->getScreenSize(width, height);
+    // Before the first screen size there is nothing to measure against.
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    x = p.x * 100.0f / static_cast<float>(width);
+    y = 100.0f - p.y * 100.0f / static_cast<float>(height);
+}
+
+bool GameView::getWorldPoint(int x, int y, MathStuff::Vector3<float>& out) const {
+    const Game::ViewBox box = m_viewBox->getViewBox();
+    if (!m_renderController || x < box.x || x > box.x + box.width || y < box.y ||
+        y > box.y + box.height) {
+        return false;
+    }
+    ProjectionScope scope(m_renderController);
+    useGameProjection();
+    out = m_renderController->getPickRay(x, y);
+    return true;
+}
+
+void GameView::useGameProjection() const {
+    if (!m_renderController) {
+        return;
+    }
+    const CFG::InfoParser& cfg = CFG::parser();
+    static const float l_minZ = cfg.getNumber<float>("MIN_Z");
+    static const float l_maxZ = cfg.getNumber<float>("MAX_Z");
+    static const bool l_is3D = cfg.getFlag("IS_3D");
+
+    const Game::ViewBox box = m_viewBox->getViewBox();
+    Render::ViewData view;
+    view.minZ = l_minZ;
+    view.maxZ = l_maxZ;
+    view.fov = 0.0f;
+    view.x = box.x;
+    view.y = box.y;
+    view.width = box.width;
+    view.height = box.height;
+    view.xScale = 1.0f;
+    view.yScale = 1.0f;
+    view.vsync = 1;
+    view.is3D = l_is3D;
+    m_renderController->setViewData(view);
+
+    MathStuff::Orientation<float> camera = m_camera;
+    const Player* player = m_playerRenderer->getPlayer();
+    if (m_cameraFollowCannon && player) {
+        PlayerRenderer::turnAndRaise(camera, player->getAngle(), player->getLookUp());
+    }
+    m_renderController->setCamera(camera);
+}
+
+void GameView::drawBackground() {
+    if (m_background && m_renderController) {
+        GameHelper::RenderHelper(m_renderController).set2D(*m_viewBox);
+        m_background->display();
+    }
+}
+
+void GameView::drawHUD() {
+    const Player* player = m_playerRenderer->getPlayer();
+    const GameWorld* world = m_worldRenderer->getWorld();
+    // The HUD shows the cannon's stock and the world's life: nothing without them.
+    if (!m_renderController || !player || !world) {
+        return;
+    }
+    GameHelper::RenderHelper(m_renderController).set2D(*m_viewBox);
+    m_renderController->setBlending(true);
+    m_hud->display(player->getAmmo(), world->getLifePercent());
+    m_renderController->setBlending(false);
+}
+
+} // namespace Tarvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Util/RGBA.h"
+
+#include <memory>
+#include <vector>
+
+namespace GameHelper {
+class ScreenImage;
+}
+
+namespace Tarvel {
+
+// The heads-up display: the ammunition as rows of pictures, each row's picture standing for
+// a power of "AMMO_HUD_COLS" shots (single shots at the bottom, then boxes, then crates), and
+// the world's life as one picture tinted from "LIFE_COLOR" towards "DEAD_COLOR".
+class HUD {
+public:
+    // Makes the pictures with the screen-image maker of Globals; any of them may be missing.
+    // The layout keys are read only when "AMMO_IMAGE" exists.
+    HUD();
+    HUD(const HUD&) = delete;
+    HUD& operator=(const HUD&) = delete;
+    virtual ~HUD();
+
+    // Inside a flat projection of the view box.
+    virtual void display(int ammo, float lifePercent);
+
+private:
+    void displayAmmo(int ammo);
+    GameHelper::ScreenImage* rowImage(int row) const;
+
+    // "AMMO_IMAGE", "AMMOBOX_IMAGE", "AMMOCRATE_IMAGE": the rows from the bottom up.
+    std::vector<std::unique_ptr<GameHelper::ScreenImage>> ammoImages;
+    int startX = 0;
+    int startY = 0;
+    int rows = 0;
+    int cols = 0;
+    int rowHeight = 0;
+    int colWidth = 0;
+    int rowOffset = 0;
+    // Shots per picture of the top row, and the stock from which that row shows a picture.
+    // Wide enough (and held at a ceiling) so that many rows of a large base cannot overflow.
+    long long topUnit = 1;
+    long long topThreshold = 1;
+    // The same for every row, the bottom one first.
+    std::vector<long long> units;
+    std::vector<long long> thresholds;
+    std::unique_ptr<GameHelper::ScreenImage> lifeImage;
+    Util::RGBA lifeColor;
+    Util::RGBA deadColor;
+};
+
+} // namespace Tarvel

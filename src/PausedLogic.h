@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Game/I_LogicState.h"
+#include "Menu/CallBackInfo.h"
+
+#include <memory>
+#include <string>
+
+namespace Game {
+class GameManager;
+}
+namespace GameHelper {
+class AutoScaledFont;
+class MenuLogicHelper;
+} // namespace GameHelper
+namespace Menu {
+class MenuPage;
+}
+
+namespace Tarvel {
+
+// The pause menu over the paused game: resume it or quit it. The game state stays alive
+// behind it; quitting asks that state to tear the game down.
+class PausedLogic : public Game::I_LogicState {
+public:
+    static const std::string STATE_QUIT;
+
+    // The game manager is not owned.
+    explicit PausedLogic(Game::GameManager* gameManager);
+    PausedLogic(const PausedLogic&) = delete;
+    PausedLogic& operator=(const PausedLogic&) = delete;
+    ~PausedLogic() override;
+
+    void setPause(bool paused) override;
+    // Builds the menu with the quit item (id 0) and the resume item (id 1).
+    void onEnter(const std::string& fromState, const std::string& exitCode) override;
+    // The chosen state once there is one: "QUIT" (the game has then been torn down) or the
+    // state the game was paused from.
+    std::string onUpdate(long elapsed) override;
+    // Removes the menu; any code but "DELETED" also raises "RESUME" at once.
+    void doExit(const std::string& exitCode) override;
+
+    void menuChoice(const Menu::CallBackInfo& info);
+
+private:
+    void removeMenu();
+
+    Game::GameManager* gameManager;
+    std::unique_ptr<GameHelper::MenuLogicHelper> menuHelper;
+    std::unique_ptr<Menu::MenuPage> page;
+    std::unique_ptr<GameHelper::AutoScaledFont> font;
+    std::string nextState;
+    std::string fromState;
+};
+
+} // namespace Tarvel

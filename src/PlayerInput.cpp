@@ -1,0 +1,87 @@
+#include "PlayerInput.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "Event_AimAt.h"
+#include "MyEventType.h"
+
+#include <cmath>
+
+namespace Tarvel {
+
+namespace {
+
+// More steps than any cannon needs to sweep from one limit to the other. A barrel that is
+// level on the screen has a slope of the largest float, and one step must not turn that
+// into an endless stream of turn events.
+constexpr float MAX_TURN_STEPS = 360.0f;
+
+} // namespace
+
+PlayerInput::PlayerInput(Player* player)
+    : player(player), aimTimer(this, &PlayerInput::aimTimerFired),
+      fireDwellTimer(this, &PlayerInput::fireDwellTimerFired) {
+    CFG::InfoParser& cfg = CFG::parser();
+    aimDelay = cfg.getNumber<unsigned long>("AIM_DELAY");
+    fireDwellDelay = cfg.getNumber<unsigned long>("FIRE_DWELL_DELAY");
+    fireDwellRadius = cfg.getNumber<int>("FIRE_DWELL_RADIUS");
+    mouseAimTurnDiff = cfg.getNumber<float>("MOUSE_AIM_TURN_DIFF");
+    mouseAimTurnSpeed = cfg.getNumber<float>("MOUSE_AIM_TURN_SPEED");
+    if (cfg.getFlag("MOUSE_AIM_ON")) {
+        EVT::EventBus::instance().addConsumer(ET_AIM_AT, this);
+        aimTimer.start(aimDelay, aimDelay);
+    }
+}
+
+PlayerInput::~PlayerInput() {
+    EVT::EventBus::instance().removeConsumer(this);
+}
+
+void PlayerInput::handleEvent(EVT::I_Event* event) {
+    // Anyone may raise a bare event of this type, so the payload is checked.
+    const auto* aim = dynamic_cast<const Event_AimAt*>(event);
+    if (aim == nullptr) {
+        return;
+    }
+    // Wide enough that window coordinates far outside the screen cannot overflow.
+    const long long dx = static_cast<long long>(aim->screenX) - dwellX;
+    const long long dy = static_cast<long long>(aim->screenY) - dwellY;
+    const long long radius = fireDwellRadius;
+    if (dx * dx + dy * dy > radius * radius) {
+        dwellX = aim->screenX;
+        dwellY = aim->screenY;
+        restartDwell();
+        EVT::EventBus::instance().raiseEvent(EVT::ET_KICK_AUTO_PAUSER, false);
+    }
+    aimSlopes = aim->aimSlopes;
+}
+
+void PlayerInput::aimTimerFired(Game::Timer<PlayerInput>*) {
+    const float diff = aimSlopes.y - aimSlopes.x;
+    const float size = std::fabs(diff);
+    // Written so that a slope difference that is not a number turns nothing either.
+    if (!(size > mouseAimTurnDiff)) {
+        return;
+    }
+    const float steps = std::fmin(size * mouseAimTurnSpeed + 1.0f, MAX_TURN_STEPS);
+    const int count = steps > 0.0f ? static_cast<int>(steps) : 0;
+    const int type = diff < 0.0f ? ET_TURN_CW : ET_TURN_CCW;
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    for (int i = 0; i < count; ++i) {
+        bus.raiseEvent(type, false);
+    }
+    // No shot while the cannon is still turning.
+    restartDwell();
+}
+
+void PlayerInput::fireDwellTimerFired(Game::Timer<PlayerInput>*) {
+    EVT::EventBus::instance().raiseEvent(ET_FIRE, false);
+}
+
+void PlayerInput::restartDwell() {
+    fireDwellTimer.start(fireDwellDelay, fireDwellDelay);
+}
+
+} // namespace Tarvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "EVT/I_EventConsumer.h"
+#include "Game/Timer.h"
+#include "MathStuff/Vector3.h"
+
+namespace Tarvel {
+
+class Player;
+
+// Mouse aiming: turns the cannon step by step towards the slope of the mouse reported by
+// "AIM_AT" events, and fires while the mouse rests. Does nothing unless "MOUSE_AIM_ON" is set.
+class PlayerInput : public EVT::I_EventConsumer {
+public:
+    // The player is not owned.
+    explicit PlayerInput(Player* player);
+    PlayerInput(const PlayerInput&) = delete;
+    PlayerInput& operator=(const PlayerInput&) = delete;
+    ~PlayerInput() override;
+
+    void handleEvent(EVT::I_Event* event) override;
+    virtual void fireDwellTimerFired(Game::Timer<PlayerInput>* timer);
+    virtual void aimTimerFired(Game::Timer<PlayerInput>* timer);
+
+private:
+    void restartDwell();
+
+    Player* player;
+    unsigned long aimDelay;
+    MathStuff::Vector3<float> aimSlopes;
+    float mouseAimTurnDiff;
+    float mouseAimTurnSpeed;
+    Game::Timer<PlayerInput> aimTimer;
+    unsigned long fireDwellDelay;
+    int fireDwellRadius;
+    // Where the mouse last came to rest; far off screen until the first "AIM_AT".
+    int dwellX = -1000;
+    int dwellY = -1000;
+    Game::Timer<PlayerInput> fireDwellTimer;
+};
+
+} // namespace Tarvel

@@ -1,0 +1,245 @@
+#include "Settings.h"
+
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "CFG/InfoParser.h"
+#include "Game/GameManager.h"
+#include "Game/I_WindowApp.h"
+#include "Game/SoundManager.h"
+#include "Globals.h"
+#include "Util/ConversionError.h"
+#include "Util/Fatal.h"
+#include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Tarvel {
+
+const std::string Settings::FILE_HEADER =
+    "# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COMMENTS WILL BE LOST.\n";
+
+namespace {
+
+// Written after the keys the file already has, when it lacks them.
+const char* const SETTINGS_KEYS[] = {
+    "INPUT_METHOD", "USE_SHADERS",  "FULLSCREEN_ON", "SCREEN_WIDTH", "SCREEN_HEIGHT", "MUSIC_ON",
+    "SOUND_ON",     "MOUSE_AIM_ON", "GAME_STYLE",    "BEST_SCORE",   "LIFE_OPTION"};
+
+const std::string TITLE_MUSIC = "TITLE_MUSIC";
+
+std::string yesNo(bool on) {
+    return on ? "YES" : "NO";
+}
+
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The choices of listKey into out; the position of the value of key among them.
+int findChoice(const std::string& listKey, const std::string& key, std::vector<std::string>& out) {
+    out.clear();
+    CFG::parser().getStrings(listKey, out);
+    const std::string value = CFG::get(key);
+    const auto found = std::find(out.begin(), out.end(), value);
+    if (found == out.end()) {
+        FATAL_ABORT(key + " setting " + value + " not once of " + listKey + " values");
+    }
+    return static_cast<int>(found - out.begin());
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The mode the new file gets: that of the file it replaces, or what a plain new file would
+// get. mkstemp alone would leave the player's file readable by its owner only.
+mode_t modeFor(const std::string& fileName) {
+    struct stat old {};
+    if (::stat(fileName.c_str(), &old) == 0) {
+        return old.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes the text to a new file beside fileName and renames it over fileName once it is
+// completely on disk. On any failure the new file is removed and fileName is not touched.
+bool replaceFile(const std::string& fileName, const std::string& text) {
+    std::string tempName = fileName + ".XXXXXX";
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0) {
+        return false;
+    }
+    // A mode that cannot be set only leaves the file private; it is not worth losing the save.
+    (void)::fchmod(fd, modeFor(fileName));
+    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || std::rename(tempName.c_str(), fileName.c_str()) != 0) {
+        ::unlink(tempName.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Settings::Settings()
+    : store(CFG::getDefaultOverrides()), gameManager(Globals::instance().gameManager) {
+    Game::I_WindowApp* app = gameManager ? gameManager->getWindowApp() : nullptr;
+    if (!app) {
+        return;
+    }
+    std::vector<Game::I_WindowApp::Size> sizes;
+    app->getAllowedSizes(sizes);
+    for (const Game::I_WindowApp::Size& size : sizes) {
+        resolutions.push_back(sizeText(size.first, size.second));
+    }
+}
+
+void Settings::setFlag(const std::string& key, bool on) {
+    store->add(key, yesNo(on));
+}
+
+void Settings::getScreenSize(int& width, int& height) const {
+    width = 0;
+    height = 0;
+    if (gameManager) {
+        gameManager->getScreenSize(width, height);
+    }
+}
+
+bool Settings::getFullscreen() const {
+    return CFG::parser().getFlag("FULLSCREEN_ON");
+}
+
+void Settings::setFullscreen(bool on) {
+    setFlag("FULLSCREEN_ON", on);
+}
+
+bool Settings::getMusicOn() const {
+    return CFG::parser().getFlag("MUSIC_ON");
+}
+
+void Settings::setMusicOn(bool on) {
+    setFlag("MUSIC_ON", on);
+    if (Game::SoundManager* sound = Globals::instance().soundManager) {
+        sound->setMusic(on ? TITLE_MUSIC : std::string());
+    }
+}
+
+bool Settings::getSoundOn() const {
+    return CFG::parser().getFlag("SOUND_ON");
+}
+
+void Settings::setSoundOn(bool on) {
+    setFlag("SOUND_ON", on);
+    if (Game::SoundManager* sound = Globals::instance().soundManager) {
+        sound->setEffects(on);
+    }
+}
+
+bool Settings::getMouseAimOn() const {
+    return CFG::parser().getFlag("MOUSE_AIM_ON");
+}
+
+void Settings::setMouseAimOn(bool on) {
+    setFlag("MOUSE_AIM_ON", on);
+}
+
+int Settings::getLifeOptions(std::vector<std::string>& out) const {
+    return findChoice("LIFE_OPTIONS_LIST", "LIFE_OPTION", out);
+}
+
+void Settings::setLifeOption(const std::string& option) {
+    store->add("LIFE_OPTION", option);
+}
+
+int Settings::getGameStyles(std::vector<std::string>& out) const {
+    return findChoice("GAME_STYLES_LIST", "GAME_STYLE", out);
+}
+
+void Settings::setGameStyle(const std::string& style) {
+    store->add("GAME_STYLE", style);
+}
+
+int Settings::getResolutions(std::vector<std::string>& out) const {
+    out = resolutions;
+    int width = 0;
+    int height = 0;
+    getScreenSize(width, height);
+    const std::string current = sizeText(width, height);
+    const auto found = std::find(out.begin(), out.end(), current);
+    if (found != out.end()) {
+        return static_cast<int>(found - out.begin());
+    }
+    out.push_back(current);
+    return static_cast<int>(out.size()) - 1;
+}
+
+void Settings::setResolution(const std::string& resolution) {
+    std::vector<std::string> pieces;
+    Util::splitString(resolution, "x", pieces, true, true);
+    Game::I_WindowApp* app = gameManager ? gameManager->getWindowApp() : nullptr;
+    if (pieces.size() != 2 || !app) {
+        return;
+    }
+    // The menu lists other texts after the sizes; those are no sizes and change nothing.
+    try {
+        const int width = Util::strToNum<int>(pieces[0], 10);
+        const int height = Util::strToNum<int>(pieces[1], 10);
+        if (width > 0 && height > 0) {
+            app->setSize({width, height});
+        }
+    } catch (const Util::ConversionError&) {
+    }
+}
+
+bool Settings::saveToFile(const std::string& fileName) {
+    int width = 0;
+    int height = 0;
+    getScreenSize(width, height);
+    // Before the first "SCREEN" the size is unknown; writing 0 would give the next run a
+    // window of nothing, so the size read at start-up is kept.
+    if (width > 0 && height > 0) {
+        store->add("SCREEN_WIDTH", std::to_string(width));
+        store->add("SCREEN_HEIGHT", std::to_string(height));
+    }
+    store->add("BEST_SCORE", std::to_string(Globals::VARS.bestScore));
+    if (fileName.empty()) {
+        return false;
+    }
+
+    std::vector<std::string> keys;
+    CFG::Info(fileName).keys(keys);
+    for (const char* key : SETTINGS_KEYS) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.emplace_back(key);
+        }
+    }
+    std::string text = FILE_HEADER;
+    for (const std::string& key : keys) {
+        text += key + " == " + CFG::get(key) + "\n";
+    }
+    return replaceFile(fileName, text);
+}
+
+} // namespace Tarvel

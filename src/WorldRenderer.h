@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GameGraphics.h"
+#include "MathStuff/Orientation.h"
+
+#include <vector>
+
+namespace Render {
+class I_RenderQueue;
+}
+
+namespace Tarvel {
+
+class GameView;
+class GameWorld;
+
+// Draws the world: the ground, then the flying cows and badgers, then the exploding ones,
+// each at its own size.
+class WorldRenderer {
+public:
+    // The view is not owned; the render queue and the graphics come from Globals.
+    explicit WorldRenderer(const GameView* view);
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    virtual ~WorldRenderer();
+
+    // Not owned; null draws nothing.
+    virtual void setWorld(const GameWorld* world);
+    virtual const GameWorld* getWorld() const;
+    virtual void onRender();
+    // The graphic's model with its own material.
+    virtual void drawThing(GameGraphics::Graphic graphic,
+                           const MathStuff::Orientation<float>& orientation);
+    // The graphic's model with the material of another graphic.
+    virtual void drawThing(GameGraphics::Graphic graphic,
+                           const MathStuff::Orientation<float>& orientation,
+                           GameGraphics::Graphic materialOf);
+    // A model of several parts, one orientation per part, drawn with the parts' own materials.
+    virtual void drawThing(GameGraphics::Graphic graphic,
+                           const std::vector<MathStuff::Orientation<float>>& orientations);
+
+    const GameView* getView() const { return view; }
+
+private:
+    class DisplayFunctor;
+
+    const GameView* view;
+    Render::I_RenderQueue* renderQueue;
+    const GameGraphics* gameGraphics;
+    const GameWorld* world = nullptr;
+};
+
+} // namespace Tarvel

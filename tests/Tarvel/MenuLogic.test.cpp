@@ -1,0 +1,424 @@
+#include "MenuLogic.h"
+
+#include "CFG/Global.h"
+#include "Devices/Keyboard.h"
+#include "EVT/Event.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/EventWithString.h"
+#include "EVT/Event_Key.h"
+#include "EVT/Event_Update.h"
+#include "Font/FontManager.h"
+#include "Game/GLFWApp/GLFWApp.h"
+#include "Game/GameManager.h"
+#include "Game/I_LogicState.h"
+#include "Game/LogicController.h"
+#include "Globals.h"
+#include "Render/OGL/Controller.h"
+#include "Settings.h"
+
+#include "GameGLFixture.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using GameTest::GameGL;
+using GameTest::Keys;
+
+const std::string FONTS = "/usr/share/fonts/truetype/dejavu";
+
+// The menus over the whole window: two backgrounds (navy, then purple) and DejaVu text, the
+// current item red and the others green. The settings start with every option item at its
+// first option except mouse aiming and full screen.
+const Keys MENU_KEYS = {
+    {"MENU_BACKGROUNDS", "background.NMIP.NCMP.tga, crate.NMIP.NCMP.tga"},
+    {"MENU_BACKGROUNDS_BOX", "0,0,100,100"},
+    {"MENU_BACKGROUNDS_KEEP_RATIO", "NO"},
+    {"MENU_BACKGROUNDS_ALLOW_BIGGER", "YES"},
+    {"MENU_BACKGROUNDS_ALLOW_SMALLER", "YES"},
+    {"MENU_BACKGROUNDS_FADE_FROM", "FFFFFFFF"},
+    {"MENU_BACKGROUNDS_FADE_TO", "000000FF"},
+    {"MENU_BACKGROUNDS_FADE_DURATION", "100"},
+    {"MENU_BACKGROUNDS_IMAGE_DELAY", "1000"},
+    {"MENU_BACKGROUND_VIEW_BOX", "0,0,100,100"},
+    {"MENU_FONT_NAME", "DejaVuSans.ttf"},
+    {"MENU_FONT_SIZES", ""},
+    {"MENU_FONT_WIDTH_PER", "3"},
+    {"MENU_FONT_HEIGHT_PER", "5"},
+    {"MENU_ROW_GAP", "4"},
+    {"MENU_FONT_TEXTURE", ""},
+    {"MENU_ITEM_COLOR", "00FF00FF"},
+    {"MENU_SELECTED_ITEM_COLOR", "FF0000FF"},
+    {"MENU_INPUT_CFG", TestSupport::dataPath("states/G/menu.cfg")},
+    {"MENU_INPUT_BOX", "0,0,100,100"},
+    {"MENU_TITLE_X_PER", "5"},
+    {"MENU_TITLE_Y_PER", "10"},
+    {"MENU_X_PER", "10"},
+    {"MENU_Y_PER", "30"},
+    {"MENU_OPTION_X_PER", "60"},
+    {"MENU_SELECT_PREFIX", "> "},
+    {"MENU_SELECT_POSTFIX", ""},
+    {"MENU_ITEM_PREFIX", ""},
+    {"MENU_ITEM_POSTFIX", ""},
+    {"MENU_CAMERA_XYZ_FACE_UP", "0,0,0 0,0,-1 0,1,0"},
+    {"MENU_ITEMS_WRAP", "NO"},
+    {"MENU_OPTIONS_WRAP", "NO"},
+    {"GAME_TITLE", "Tarvel"},
+    {"MAIN_MENU_START", "Start"},
+    {"MAIN_MENU_OPTIONS", "Options"},
+    {"MAIN_MENU_QUIT", "Quit"},
+    {"OPTION_MENU_WORLD_LIFE", "Life"},
+    {"OPTION_MENU_GAME_STYLE", "Style"},
+    {"OPTION_MENU_MOUSE_AIM", "Mouse aim"},
+    {"OPTION_MENU_SOUND", "Sound"},
+    {"OPTION_MENU_MUSIC", "Music"},
+    {"OPTION_MENU_FULLSCREEN", "Full screen"},
+    {"OPTION_MENU_RESOLUTION", "Resolution"},
+    {"OPTION_MENU_BACK", "Back"},
+    {"OFF_ON_MENU_OPTIONS", "Off, On"},
+    {"OFFON_MENU_OPTIONS", ""},
+    {"MENU_ESCAPE_QUITS", ""},
+    {"MUSIC_ON", "NO"},
+    {"LIFE_OPTIONS_LIST", "Short, Long"},
+    {"LIFE_OPTION", "Short"},
+    {"GAME_STYLES_LIST", "Classic, Modern"},
+    {"GAME_STYLE", "Classic"},
+    {"MOUSE_AIM_ON", "YES"},
+    {"SOUND_ON", "NO"},
+    {"FULLSCREEN_ON", "YES"},
+};
+
+Keys withMenuKeys(const Keys& changes) {
+    Keys keys = MENU_KEYS;
+    keys.insert(keys.end(), changes.begin(), changes.end());
+    return keys;
+}
+
+// A flag value and what it should do.
+using FlagCase = std::pair<std::string, bool>;
+
+// Test names from the flag values: "YES", "yes", "empty".
+std::string flagName(const ::testing::TestParamInfo<FlagCase>& info) {
+    const std::string value = info.param.first;
+    return value.empty() ? "empty" : value;
+}
+
+// Stands for the game and the exit: records how it was entered and leaves with the code it
+// is given.
+class OtherState : public Game::I_LogicState {
+public:
+    explicit OtherState(std::vector<std::string>& entries) : m_entries(entries) {}
+    void setPause(bool) override {}
+    void onEnter(const std::string& from, const std::string& code) override {
+        m_entries.push_back(from + ":" + code);
+    }
+    std::string onUpdate(long) override {
+        std::string code;
+        code.swap(leaveWith);
+        return code;
+    }
+    void doExit(const std::string&) override {}
+
+    std::string leaveWith;
+
+private:
+    std::vector<std::string>& m_entries;
+};
+
+void raise(EVT::I_Event& event) {
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+
+void update(long ms = 10) {
+    EVT::Event_Update tick(EVT::ET_UPDATE, ms);
+    raise(tick);
+}
+
+// A key stroke as the game sees it: pressed, one update, released. The menu's controller
+// raises the key's menu event at that update, after the logic has run, so the state acts on
+// it at the next update.
+void key(char code) {
+    EVT::Event_Key press(EVT::ET_KEY, code, true, 0);
+    raise(press);
+    update();
+    EVT::Event_Key release(EVT::ET_KEY, code, false, 0);
+    raise(release);
+}
+
+// A menu event naming an item by its place on the page.
+void menuEvent(int type, int index) {
+    EVT::EventWithString event(type, std::to_string(index));
+    raise(event);
+}
+
+// Places of the items on the pages.
+enum { START = 0, OPTIONS = 1, QUIT = 2 };
+enum {
+    LIFE = 0,
+    STYLE = 1,
+    MOUSE_AIM = 2,
+    SOUND = 3,
+    MUSIC = 4,
+    FULLSCREEN = 5,
+    RESOLUTION = 6,
+    BACK = 7
+};
+
+// The menus as the game runs them, with the game's transitions, in the real window with the
+// game's services and a font manager; entered at the first update.
+class MenuTest : public ::testing::Test {
+protected:
+    explicit MenuTest(const Keys& changes = {}) : gl(withMenuKeys(changes)), fonts(FONTS) {
+        Tarvel::Globals::instance().fontManager = &fonts;
+        running = new OtherState(entered);
+        logic.add(
+            "MENUS", new Tarvel::MenuLogic(&gl.manager),
+            {{Tarvel::MenuLogic::STATE_QUIT, "EXIT"}, {Tarvel::MenuLogic::STATE_START, "RUNNING"}});
+        logic.add("RUNNING", running, {{"QUIT", "MENUS"}});
+        logic.add("EXIT", new OtherState(entered), {});
+        gl.manager.setLogicController(&logic);
+        update();
+    }
+
+    ~MenuTest() override { Tarvel::Globals::instance().fontManager = nullptr; }
+
+    // A frame of everything the views draw.
+    void render() {
+        gl.clear();
+        EVT::Event frame(EVT::ET_RENDER);
+        raise(frame);
+    }
+
+    bool stillInMenus() const { return entered.empty(); }
+
+    GameGL gl;
+    FontFTGL::FontManager fonts;
+    std::vector<std::string> entered;
+    OtherState* running;
+    Game::LogicController logic;
+};
+
+struct MainMenu : MenuTest {};
+
+TEST_F(MainMenu, StartAndQuitLeaveAtTheNextUpdate) {
+    key(Devices::Keyboard::KEY_RETURN);
+    EXPECT_TRUE(stillInMenus()) << "not before the update";
+    update();
+    EXPECT_EQ(entered, std::vector<std::string>{"MENUS:START"});
+
+    // Back from the game, the menu is built anew and starts at its first item again.
+    running->leaveWith = "QUIT";
+    update();
+    key(Devices::Keyboard::KEY_DOWN);
+    key(Devices::Keyboard::KEY_DOWN);
+    key(Devices::Keyboard::KEY_RETURN);
+    update();
+    EXPECT_EQ(entered, (std::vector<std::string>{"MENUS:START", "MENUS:QUIT"}));
+}
+
+TEST_F(MainMenu, IsDrawnOverTheBackgroundsAndGoesWithTheState) {
+    render();
+    // The background fills the window; the title and the first item are red, the other items
+    // green.
+    EXPECT_EQ(gl.rgb(2, 2), GameTest::NAVY);
+    auto countInk = [](const std::function<bool(const unsigned char*)>& test) {
+        std::vector<unsigned char> pixels(GameGL::WIDTH * GameGL::HEIGHT * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, GameGL::WIDTH, GameGL::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        int n = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            n += test(&pixels[i]) ? 1 : 0;
+        }
+        return n;
+    };
+    auto red = [](const unsigned char* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; };
+    auto green = [](const unsigned char* p) { return p[1] > 200 && p[0] < 60 && p[2] < 60; };
+    EXPECT_GT(countInk(red), 100);
+    EXPECT_GT(countInk(green), 100);
+
+    key(Devices::Keyboard::KEY_RETURN);
+    update();
+    render();
+    EXPECT_EQ(countInk(red), 0);
+    EXPECT_EQ(gl.rgb(2, 2), GameTest::BLACK) << "the backgrounds are gone too";
+}
+
+// "MENU_ESCAPE_QUITS" and whether leaving the main page quits.
+class MainMenuExit : public MenuTest, public ::testing::WithParamInterface<FlagCase> {
+protected:
+    MainMenuExit() : MenuTest({{"MENU_ESCAPE_QUITS", GetParam().first}}) {}
+};
+
+TEST_P(MainMenuExit, QuitsOnlyWhenEscapeQuits) {
+    key(Devices::Keyboard::KEY_ESC);
+    update();
+    update();
+    if (GetParam().second) {
+        EXPECT_EQ(entered, std::vector<std::string>{"MENUS:QUIT"});
+    } else {
+        EXPECT_TRUE(stillInMenus());
+        // The menu still works.
+        key(Devices::Keyboard::KEY_RETURN);
+        update();
+        EXPECT_EQ(entered, std::vector<std::string>{"MENUS:START"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, MainMenuExit,
+                         ::testing::Values(FlagCase("", false), FlagCase("YES", true),
+                                           FlagCase("yes", false)),
+                         flagName);
+
+class OptionsMenu : public MenuTest {
+protected:
+    explicit OptionsMenu(const Keys& changes = {}) : MenuTest(changes) {
+        key(Devices::Keyboard::KEY_DOWN);
+        key(Devices::Keyboard::KEY_RETURN);
+    }
+};
+
+TEST_F(OptionsMenu, EachItemChangesItsSettingAtOnce) {
+    // Each item starts at the option of the current setting: one step from there changes it.
+    const struct {
+        int item;
+        int event;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {LIFE, EVT::ET_MENU_NEXT_OPTION, "LIFE_OPTION", "Long"},
+        {STYLE, EVT::ET_MENU_NEXT_OPTION, "GAME_STYLE", "Modern"},
+        {MOUSE_AIM, EVT::ET_MENU_PREV_OPTION, "MOUSE_AIM_ON", "NO"},
+        {SOUND, EVT::ET_MENU_NEXT_OPTION, "SOUND_ON", "YES"},
+        {MUSIC, EVT::ET_MENU_NEXT_OPTION, "MUSIC_ON", "YES"},
+        {FULLSCREEN, EVT::ET_MENU_PREV_OPTION, "FULLSCREEN_ON", "NO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        menuEvent(c.event, c.item);
+        EXPECT_EQ(CFG::getDefaultOverrides()->get(c.key), c.value);
+    }
+    EXPECT_TRUE(Tarvel::Settings::instance().getSoundOn());
+    EXPECT_TRUE(stillInMenus());
+
+    // Stepping back past the first option changes nothing.
+    menuEvent(EVT::ET_MENU_PREV_OPTION, MOUSE_AIM);
+    EXPECT_EQ(CFG::getDefaultOverrides()->get("MOUSE_AIM_ON"), "NO");
+
+    // The next visit starts at the new values: life steps back from "Long".
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, BACK);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, START);
+    update();
+    running->leaveWith = "QUIT";
+    update();
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, OPTIONS);
+    menuEvent(EVT::ET_MENU_PREV_OPTION, LIFE);
+    EXPECT_EQ(CFG::getDefaultOverrides()->get("LIFE_OPTION"), "Short");
+}
+
+// The back item or leaving the page: either way the main page is shown again.
+class OptionsMenuBack : public OptionsMenu, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Up from the first item reaches the back item.
+    OptionsMenuBack() : OptionsMenu({{"MENU_ESCAPE_QUITS", "YES"}, {"MENU_ITEMS_WRAP", "YES"}}) {}
+};
+
+TEST_P(OptionsMenuBack, ReturnsToTheMainPage) {
+    if (std::string(GetParam()) == "back") {
+        key(Devices::Keyboard::KEY_UP);
+        key(Devices::Keyboard::KEY_RETURN);
+    } else {
+        key(Devices::Keyboard::KEY_ESC);
+    }
+    update();
+    EXPECT_TRUE(stillInMenus()) << "leaving the options does not quit";
+    // The first item is now start, not the life option.
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, START);
+    update();
+    EXPECT_EQ(entered, std::vector<std::string>{"MENUS:START"});
+    EXPECT_EQ(CFG::getDefaultOverrides()->get("LIFE_OPTION"), "Short");
+}
+
+INSTANTIATE_TEST_SUITE_P(BackOrExit, OptionsMenuBack, ::testing::Values("back", "exit"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Counts the title music requests.
+class MusicLog : public EVT::I_EventConsumer {
+public:
+    MusicLog() { EVT::EventBus::instance().addConsumer(EVT::ET_MUSIC, this); }
+    ~MusicLog() override { EVT::EventBus::instance().removeConsumer(this); }
+    void handleEvent(EVT::I_Event* event) override {
+        auto* music = dynamic_cast<EVT::EventWithString*>(event);
+        names.push_back(music ? music->getString() : "?");
+    }
+    std::vector<std::string> names;
+};
+
+// "MUSIC_ON" and whether the title music is asked for.
+class MenuMusic : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(MenuMusic, RequestsTheTitleMusicOnEntryWhenMusicIsOn) {
+    MusicLog log;
+    GameGL gl(withMenuKeys({{"MUSIC_ON", GetParam().first}}));
+    FontFTGL::FontManager fonts(FONTS);
+    Tarvel::Globals::instance().fontManager = &fonts;
+    {
+        Tarvel::MenuLogic menu(&gl.manager);
+        menu.onEnter("SPLASH", "DONE");
+    }
+    Tarvel::Globals::instance().fontManager = nullptr;
+    EXPECT_EQ(log.names, GetParam().second ? std::vector<std::string>{"TITLE_MUSIC"}
+                                           : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, MenuMusic,
+                         ::testing::Values(FlagCase("YES", true), FlagCase("NO", false)), flagName);
+
+// The resolution item in the real window application: its own window gives the context, and
+// the display's modes the sizes on offer.
+TEST(MenuLogic, ResolutionItemResizesTheWindow) {
+    GameTest::setKeys(MENU_KEYS);
+    Game::GameManager manager(nullptr, nullptr);
+    Game::GLFWApp app("Tarvel", 640, 480, false, 0x000000FFUL, true, nullptr, nullptr);
+    manager.setWindowApp(&app);
+    OGL::Controller controller(GameGL::initialView());
+    controller.init();
+    manager.setRenderController(&controller);
+    FontFTGL::FontManager fonts(FONTS);
+    Tarvel::Globals& globals = Tarvel::Globals::instance();
+    globals.gameManager = &manager;
+    globals.fontManager = &fonts;
+    {
+        Game::LogicController logic;
+        logic.add("MENUS", new Tarvel::MenuLogic(&manager), {});
+        manager.setLogicController(&logic);
+        update();
+        menuEvent(EVT::ET_MENU_SELECT_ITEM, OPTIONS);
+
+        // The item offers the display's sizes with the window's own among them, and starts
+        // there; one step to a neighbour resizes the window at once.
+        std::vector<std::string> sizes;
+        const int current = Tarvel::Settings::instance().getResolutions(sizes);
+        ASSERT_GE(sizes.size(), 2u);
+        ASSERT_EQ(sizes[current], "640x480");
+        const int target = current > 0 ? current - 1 : current + 1;
+        menuEvent(current > 0 ? EVT::ET_MENU_PREV_OPTION : EVT::ET_MENU_NEXT_OPTION, RESOLUTION);
+        int width = 0;
+        int height = 0;
+        manager.getScreenSize(width, height);
+        EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), sizes[target]);
+        glfwGetWindowSize(app.getWindow(), &width, &height);
+        EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), sizes[target]);
+        manager.setLogicController(nullptr);
+    }
+    globals.fontManager = nullptr;
+    globals.gameManager = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "PausedLogic.h"
+
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "EVT/Event_Mouse.h"
+#include "Font/FontManager.h"
+#include "Game/LogicController.h"
+#include "Globals.h"
+
+#include "GameGLFixture.h"
+#include "LogicStateTestSupport.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char ESC = 27;
+
+// The game paused into the pause menu, in a real window: a stand-in game state "RUNNING"
+// that pauses at its first update, the pause state and a stand-in "MENUS", with the state
+// table of the program.
+class PauseScene {
+public:
+    PauseScene() {
+        CFG::addConfig(TestSupport::dataPath("states/F/menu.cfg"));
+        GameTest::setKeys({{"MENU_INPUT_CFG", TestSupport::dataPath("states/F/pause_menu.cfg")}});
+        Tarvel::Globals& globals = Tarvel::Globals::instance();
+        globals.fontManager = &fonts;
+        globals.logicController = &logic;
+        logic.add("RUNNING", game, {{"PAUSED", "PAUSED"}});
+        logic.add("PAUSED", new Tarvel::PausedLogic(&gl.manager),
+                  {{"RUNNING", "RUNNING"}, {Tarvel::PausedLogic::STATE_QUIT, "MENUS"}});
+        logic.add("MENUS", menus, {});
+        gl.manager.setLogicController(&logic);
+        StateTest::update();
+    }
+
+    ~PauseScene() {
+        gl.manager.setLogicController(nullptr);
+        Tarvel::Globals::instance().logicController = nullptr;
+    }
+
+    // Updates until the game or the menus are entered again, at most a few times.
+    void updateUntilLeft() {
+        const std::size_t gameEntries = game->entries.size();
+        const std::size_t menuEntries = menus->entries.size();
+        for (int i = 0; i < 5; ++i) {
+            StateTest::update();
+            if (game->entries.size() != gameEntries || menus->entries.size() != menuEntries) {
+                return;
+            }
+        }
+    }
+
+    // Back into the pause menu, from the game after a resume or from the menus after a quit.
+    void pauseAgain(bool fromMenus) {
+        if (fromMenus) {
+            // "MENUS" has no transitions here: the first registered state, the game, follows.
+            menus->exitCode = "START";
+            StateTest::update();
+        }
+        game->exitCode = "PAUSED";
+        StateTest::update();
+    }
+
+    int resumes() const {
+        const auto found = events.counts.find(EVT::ET_RESUME);
+        return found == events.counts.end() ? 0 : found->second;
+    }
+
+    // The window's pixels, rows from the bottom, after one frame of the views.
+    std::vector<unsigned char> frame() {
+        gl.clear();
+        EVT::EventBus::instance().raiseEvent(EVT::ET_RENDER, false);
+        std::vector<unsigned char> pixels(GameTest::GameGL::WIDTH * GameTest::GameGL::HEIGHT * 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, GameTest::GameGL::WIDTH, GameTest::GameGL::HEIGHT, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    GameTest::GameGL gl;
+    FontFTGL::FontManager fonts{"/usr/share/fonts/truetype/dejavu"};
+    GameTest::EventLog events{{EVT::ET_RESUME}};
+    StateTest::FakeState* game = new StateTest::FakeState("PAUSED");
+    StateTest::FakeState* menus = new StateTest::FakeState;
+    // Last, so the states go first: the pause state gives its font back to the manager.
+    Game::LogicController logic;
+};
+
+// The bounds of the pixels that pass the test, y from the bottom; empty when none do.
+struct Box {
+    int x0 = GameTest::GameGL::WIDTH;
+    int y0 = GameTest::GameGL::HEIGHT;
+    int x1 = -1;
+    int y1 = -1;
+    bool empty() const { return x1 < 0; }
+};
+
+Box inkBox(const std::vector<unsigned char>& pixels,
+           const std::function<bool(const unsigned char*)>& ink) {
+    Box box;
+    for (int y = 0; y < GameTest::GameGL::HEIGHT; ++y) {
+        for (int x = 0; x < GameTest::GameGL::WIDTH; ++x) {
+            if (ink(&pixels[(y * GameTest::GameGL::WIDTH + x) * 4])) {
+                box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x),
+                       std::max(box.y1, y)};
+            }
+        }
+    }
+    return box;
+}
+
+// The current item and the title.
+bool red(const unsigned char* p) {
+    return p[0] > 200 && p[1] < 60 && p[2] < 60;
+}
+// The other items.
+bool green(const unsigned char* p) {
+    return p[1] > 200 && p[0] < 60 && p[2] < 60;
+}
+
+TEST(PausedLogic, KeysResumeOrQuitAndTheExitEventQuitsOnlyWhenMenuEscapeQuits) {
+    PauseScene scene;
+    ASSERT_EQ(scene.game->entries, (Entries{{"", ""}}));
+    StateTest::update();
+    StateTest::update();
+    EXPECT_EQ(scene.game->entries.size(), 1u) << "nothing chosen, the menu stays";
+    EXPECT_EQ(scene.menus->entries.size(), 0u);
+
+    struct Case {
+        char key;
+        const char* escapeQuits;
+        bool quits;
+    };
+    const Case cases[] = {{'r', "", false}, {ESC, "", false},   {ESC, "NO", false},
+                          {'q', "", true},  {ESC, "YES", true}, {ESC, "1", true}};
+    bool first = true;
+    bool fromMenus = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("key ") + std::to_string(c.key) + ", escape quits '" +
+                     c.escapeQuits + "'");
+        // Every entry builds the menu anew.
+        if (!first) {
+            scene.pauseAgain(fromMenus);
+        }
+        first = false;
+        GameTest::setKeys({{"MENU_ESCAPE_QUITS", c.escapeQuits}});
+        const int resumes = scene.resumes();
+        const std::vector<std::string> exits = scene.game->exits;
+
+        StateTest::key(c.key, true);
+        scene.updateUntilLeft();
+        StateTest::key(c.key, false);
+
+        std::vector<std::string> expectedExits = exits;
+        if (c.quits) {
+            ASSERT_FALSE(scene.menus->entries.empty());
+            EXPECT_EQ(scene.menus->entries.back(), (Entries::value_type{"PAUSED", "QUIT"}));
+            expectedExits.push_back("PAUSED");
+        } else {
+            EXPECT_EQ(scene.game->entries.back(), (Entries::value_type{"PAUSED", "RUNNING"}));
+        }
+        EXPECT_EQ(scene.game->exits, expectedExits) << "only quitting tears the game down";
+        EXPECT_EQ(scene.resumes(), resumes + 1);
+        fromMenus = c.quits;
+    }
+}
+
+TEST(PausedLogic, ShowsTheMenuAndAClickOnTheResumeLineResumes) {
+    PauseScene scene;
+    const std::vector<unsigned char> pixels = scene.frame();
+    // "Paused" and "> Quit" in the current colour, "Resume" below them in the other.
+    const Box current = inkBox(pixels, red);
+    const Box resume = inkBox(pixels, green);
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(resume.empty());
+    EXPECT_LT(resume.y1, current.y0);
+
+    // The middle of the resume line; window y counts from the top.
+    const int x = (resume.x0 + resume.x1) / 2;
+    const int y = GameTest::GameGL::HEIGHT - (resume.y0 + resume.y1) / 2;
+    const std::pair<int, bool> mouse[] = {{0, false}, {1, true}, {1, false}};
+    for (const auto& [button, down] : mouse) {
+        EVT::Event_Mouse event(EVT::ET_MOUSE, x, y, button, down);
+        EVT::EventBus::instance().raiseEvent(&event, false);
+        StateTest::update();
+    }
+    scene.updateUntilLeft();
+    EXPECT_EQ(scene.game->entries.back(), (Entries::value_type{"PAUSED", "RUNNING"}));
+    EXPECT_TRUE(scene.game->exits.empty());
+
+    // The menu went with the state.
+    const std::vector<unsigned char> after = scene.frame();
+    EXPECT_TRUE(inkBox(after, red).empty());
+    EXPECT_TRUE(inkBox(after, green).empty());
+}
+
+} // namespace

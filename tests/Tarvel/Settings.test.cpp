@@ -1,0 +1,280 @@
+#include "Settings.h"
+
+#include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/Event_Screen.h"
+#include "EVT/Event_Sound.h"
+#include "Game/GLFWApp/GLFWApp.h"
+#include "Game/GameManager.h"
+#include "Game/SoundManager.h"
+#include "Globals.h"
+
+#include "LogicStateTestSupport.h"
+#include "support/TempDir.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using StateTest::readFile;
+using Tarvel::Settings;
+
+// A game manager in Globals that has heard of a window of the given size, as the settings see
+// it after start-up.
+struct Game640x480 {
+    Game640x480() {
+        Tarvel::Globals::instance().gameManager = &manager;
+        EVT::Event_Screen screen(EVT::ET_SCREEN, 640, 480);
+        EVT::EventBus::instance().raiseEvent(&screen, false);
+    }
+    ~Game640x480() { Tarvel::Globals::instance().gameManager = nullptr; }
+    Game::GameManager manager{nullptr, nullptr};
+};
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* entry = readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+TEST(Settings, SaveWritesTheFilesKeysSortedThenTheMissingSettingsKeys) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    const std::string file = dir.write("settings.cfg", "# my settings\n"
+                                                       "ZOOM == 3\n"
+                                                       "apple == ::COLOUR::\n"
+                                                       "# keep me?\n"
+                                                       "MUSIC_ON == NO\n"
+                                                       "BEST_SCORE == 5\n");
+    // As at start-up: the file goes into the overriding store.
+    CFG::Info* overrides = CFG::getDefaultOverrides();
+    ASSERT_TRUE(overrides->addConfig(file));
+    overrides->add("ZOOM", "4");
+    overrides->add("COLOUR", "green");
+    overrides->add("INPUT_METHOD", "MOUSE");
+    Tarvel::Globals::VARS.bestScore = 17;
+    Settings::instance().setSoundOn(true);
+
+    ASSERT_TRUE(Settings::instance().saveToFile(file));
+
+    // Current values, references resolved, empty values kept empty, comments gone.
+    EXPECT_EQ(readFile(file),
+              "# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COMMENTS WILL BE LOST.\n"
+              "BEST_SCORE == 17\n"
+              "MUSIC_ON == NO\n"
+              "ZOOM == 4\n"
+              "apple == green\n"
+              "INPUT_METHOD == MOUSE\n"
+              "USE_SHADERS == \n"
+              "FULLSCREEN_ON == \n"
+              "SCREEN_WIDTH == 640\n"
+              "SCREEN_HEIGHT == 480\n"
+              "SOUND_ON == YES\n"
+              "MOUSE_AIM_ON == \n"
+              "GAME_STYLE == \n"
+              "LIFE_OPTION == \n");
+    // The next run reads it back.
+    CFG::Info reread(file);
+    EXPECT_EQ(reread.get("ZOOM"), "4");
+    EXPECT_EQ(reread.get("SCREEN_HEIGHT"), "480");
+    EXPECT_EQ(reread.get("USE_SHADERS"), "");
+}
+
+TEST(Settings, SaveReplacesTheOldFileOnlyWhenTheNewOneIsWhole) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    const std::string old = "# old\nSOUND_ON == NO\n";
+    const std::string file = dir.write("settings.cfg", old);
+    ASSERT_TRUE(CFG::getDefaultOverrides()->addConfig(file));
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    // A reader of the old file while the save runs.
+    std::ifstream reader(file, std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+
+    ASSERT_TRUE(Settings::instance().saveToFile(file));
+
+    // The old file was never written to: the reader still sees all of it.
+    std::ostringstream seen;
+    seen << reader.rdbuf();
+    EXPECT_EQ(seen.str(), old);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file renamed over the old one";
+    EXPECT_EQ(after.st_mode & 07777, 0640u) << "the player's file keeps its mode";
+    EXPECT_NE(readFile(file).find("SOUND_ON == NO\n"), std::string::npos);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"settings.cfg"});
+}
+
+TEST(Settings, AFailedSaveLeavesTheOldFileWhole) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    const std::string old = "SOUND_ON == NO\n";
+    const std::string file = dir.write("settings.cfg", old);
+
+    // A disk that fills up after 40 bytes: the header alone is longer.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{40, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool saved = Settings::instance().saveToFile(file);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFile(file), old);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"settings.cfg"})
+        << "the half-written file is removed";
+
+    // A folder that is not there: nothing is written, nothing fails.
+    EXPECT_FALSE(Settings::instance().saveToFile(dir.file("missing/settings.cfg")));
+    EXPECT_FALSE(Settings::instance().saveToFile(""));
+}
+
+TEST(Settings, ResolutionsListTheDisplaySizesAndTheWindowsOwn) {
+    Game::GameManager manager(nullptr, nullptr);
+    Tarvel::Globals::instance().gameManager = &manager;
+    // No display offers this size.
+    Game::GLFWApp app("Settings test", 333, 222, false, 0, true, nullptr, nullptr);
+    manager.setWindowApp(&app);
+    std::vector<Game::I_WindowApp::Size> modes;
+    app.getAllowedSizes(modes);
+    ASSERT_FALSE(modes.empty());
+    Settings& settings = Settings::instance();
+
+    std::vector<std::string> list;
+    EXPECT_EQ(settings.getResolutions(list), static_cast<int>(modes.size()));
+    ASSERT_EQ(list.size(), modes.size() + 1);
+    EXPECT_EQ(list.back(), "333x222");
+    const std::string first =
+        std::to_string(modes[0].first) + "x" + std::to_string(modes[0].second);
+    EXPECT_EQ(list[0], first);
+
+    // Choosing a listed size resizes the window at once; it is then found, not appended.
+    settings.setResolution(first);
+    int width = 0;
+    int height = 0;
+    manager.getScreenSize(width, height);
+    EXPECT_EQ(width, modes[0].first);
+    EXPECT_EQ(height, modes[0].second);
+    EXPECT_EQ(settings.getResolutions(list), 0);
+    EXPECT_EQ(list.size(), modes.size());
+
+    // Texts that are not two sizes change nothing.
+    for (const char* text : {"", "800", "800x", "x600", "axb", "1x2x3", "0x600", "Windowed"}) {
+        settings.setResolution(text);
+        manager.getScreenSize(width, height);
+        EXPECT_EQ(width, modes[0].first) << text;
+        EXPECT_EQ(height, modes[0].second) << text;
+    }
+    Tarvel::Globals::instance().gameManager = nullptr;
+}
+
+struct Choice {
+    const char* listKey;
+    const char* key;
+    int (Settings::*get)(std::vector<std::string>&) const;
+    void (Settings::*set)(const std::string&);
+};
+
+const Choice CHOICES[] = {
+    {"LIFE_OPTIONS_LIST", "LIFE_OPTION", &Settings::getLifeOptions, &Settings::setLifeOption},
+    {"GAME_STYLES_LIST", "GAME_STYLE", &Settings::getGameStyles, &Settings::setGameStyle},
+};
+
+TEST(Settings, ChoicesArePositionsInTheirListsAndAnythingElseIsFatal) {
+    Settings& settings = Settings::instance();
+    for (const Choice& choice : CHOICES) {
+        SCOPED_TRACE(choice.key);
+        CFG::getDefaultOverrides()->add(choice.listKey, " EASY, NORMAL ,, HARD,");
+        (settings.*choice.set)("HARD");
+        EXPECT_EQ(CFG::getDefaultOverrides()->get(choice.key), "HARD");
+        std::vector<std::string> list{"left over"};
+        EXPECT_EQ((settings.*choice.get)(list), 2);
+        EXPECT_EQ(list, (std::vector<std::string>{"EASY", "NORMAL", "HARD"}));
+
+        (settings.*choice.set)("hard");
+        EXPECT_DEATH((settings.*choice.get)(list), std::string("ABORT: ") + choice.key +
+                                                       " setting hard not once of " +
+                                                       choice.listKey + " values");
+    }
+}
+
+TEST(Settings, YesFlagsReadYesYOrOneAndAreWrittenYesOrNo) {
+    Settings& settings = Settings::instance();
+    struct Flag {
+        const char* key;
+        bool (Settings::*get)() const;
+        void (Settings::*set)(bool);
+    };
+    const Flag flags[] = {{"FULLSCREEN_ON", &Settings::getFullscreen, &Settings::setFullscreen},
+                          {"MUSIC_ON", &Settings::getMusicOn, &Settings::setMusicOn},
+                          {"SOUND_ON", &Settings::getSoundOn, &Settings::setSoundOn},
+                          {"MOUSE_AIM_ON", &Settings::getMouseAimOn, &Settings::setMouseAimOn}};
+    const std::pair<const char*, bool> values[] = {{"YES", true},  {"Y", true},   {"1", true},
+                                                   {"yes", false}, {"NO", false}, {"", false},
+                                                   {"2", false}};
+    for (const Flag& flag : flags) {
+        for (const auto& [value, on] : values) {
+            CFG::getDefaultOverrides()->add(flag.key, value);
+            EXPECT_EQ((settings.*flag.get)(), on) << flag.key << " " << value;
+        }
+        (settings.*flag.set)(true);
+        EXPECT_EQ(CFG::getDefaultOverrides()->get(flag.key), "YES");
+        (settings.*flag.set)(false);
+        EXPECT_EQ(CFG::getDefaultOverrides()->get(flag.key), "NO");
+    }
+}
+
+TEST(Settings, SoundAndMusicSwitchAtOnce) {
+    StateTest::RecordingSound sound;
+    Game::SoundManager manager(&sound, TestSupport::dataPath("states/F/sounds.cfg"));
+    Tarvel::Globals::instance().soundManager = &manager;
+    Settings& settings = Settings::instance();
+    auto woohoo = [] {
+        EVT::Event_Sound event(EVT::ET_SOUND, "WOOHOO", true);
+        EVT::EventBus::instance().raiseEvent(&event, false);
+    };
+
+    settings.setSoundOn(true);
+    woohoo();
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"play 1 1"});
+    sound.calls.clear();
+    settings.setSoundOn(false);
+    woohoo();
+    std::sort(sound.calls.begin(), sound.calls.end());
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"stop 1", "stop 2"}))
+        << "every effect stops and new ones stay silent";
+
+    sound.calls.clear();
+    settings.setMusicOn(true);
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"play 2 2"}) << "the title music starts";
+    sound.calls.clear();
+    settings.setMusicOn(false);
+    EXPECT_EQ(sound.calls, std::vector<std::string>{"stop 2"});
+    Tarvel::Globals::instance().soundManager = nullptr;
+}
+
+} // namespace
