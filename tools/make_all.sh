@@ -8,5 +8,5 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 data="${1:-$here/../data}"
 
 python3 "$here/make_models.py" "$data/models"
-python3 "$here/make_pictures.py" "$data/pictures"
+python3 "$here/make_pictures.py" "$data/materials"
 python3 "$here/make_sounds.py" "$data/sounds"

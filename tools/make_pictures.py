@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the game's pictures into data/pictures/ as run-length TGA files (32 bits, alpha).
+"""Draws the game's pictures into data/materials/ as run-length TGA files (32 bits, alpha).
 
 Usage: tools/make_pictures.py [output directory] [--png DIR]
-       (default: data/pictures beside tools/; --png also writes PNG copies for a look)
+       (default: data/materials beside tools/; --png also writes PNG copies for a look)
 
 File names carry the texture options the texture maker reads from them: NMIP (no mipmaps)
 and NCMP (no compression), so every picture keeps its exact pixels.
@@ -483,7 +483,7 @@ def main():
         png = args[i + 1]
         del args[i:i + 2]
     here = os.path.dirname(os.path.abspath(__file__))
-    out = args[0] if args else os.path.join(here, "..", "data", "pictures")
+    out = args[0] if args else os.path.join(here, "..", "data", "materials")
     os.makedirs(out, exist_ok=True)
     if png:
         os.makedirs(png, exist_ok=True)
