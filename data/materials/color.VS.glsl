@@ -1,0 +1,4 @@
+// Flat colour: positions only.
+void main() {
+    gl_Position = ftransform();
+}
