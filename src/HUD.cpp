@@ -2,6 +2,7 @@
 
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
+#include "GameHelper/GHUtil.h"
 #include "GameHelper/ScreenImage.h"
 #include "GameHelper/ScreenImageMaker.h"
 #include "Globals.h"
@@ -31,15 +32,6 @@ long long cappedMul(long long a, long long b) {
 GameHelper::ScreenImage* makeImage(const std::string& key) {
     GameHelper::ScreenImageMaker* maker = Globals::instance().screenImageMaker;
     return maker ? maker->makeViaConfig(key, "") : nullptr;
-}
-
-// "RRGGBBAA" in hexadecimal.
-Util::RGBA readColor(const std::string& key) {
-    const auto value = CFG::parser().getNumber<unsigned long>(key, 16);
-    return Util::RGBA(static_cast<unsigned char>((value >> 24) & 0xFF),
-                      static_cast<unsigned char>((value >> 16) & 0xFF),
-                      static_cast<unsigned char>((value >> 8) & 0xFF),
-                      static_cast<unsigned char>(value & 0xFF));
 }
 
 // A picture this far off the screen is as invisible as one further out, and its pixel
@@ -83,8 +75,8 @@ HUD::HUD() {
         }
     }
     lifeImage.reset(makeImage("LIFE_IMAGE"));
-    lifeColor = readColor("LIFE_COLOR");
-    deadColor = readColor("DEAD_COLOR");
+    lifeColor = GameHelper::GHUtil::getColorFromCfg("LIFE_COLOR");
+    deadColor = GameHelper::GHUtil::getColorFromCfg("DEAD_COLOR");
 }
 
 HUD::~HUD() = default;

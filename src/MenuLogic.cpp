@@ -8,6 +8,7 @@
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
 #include "GameHelper/AutoScaledFont.h"
+#include "GameHelper/GHUtil.h"
 #include "GameHelper/ImageFader.h"
 #include "GameHelper/MenuLogicHelper.h"
 #include "GameHelper/MenuView.h"
@@ -45,15 +46,6 @@ enum OptionItem {
 };
 // The item id of a page's exit report.
 constexpr int PAGE_EXIT = -1;
-
-// "RRGGBBAA" in hexadecimal.
-Util::RGBA readColor(const std::string& key) {
-    const auto value = CFG::parser().getNumber<unsigned long>(key, 16);
-    return Util::RGBA(static_cast<unsigned char>((value >> 24) & 0xFF),
-                      static_cast<unsigned char>((value >> 16) & 0xFF),
-                      static_cast<unsigned char>((value >> 8) & 0xFF),
-                      static_cast<unsigned char>(value & 0xFF));
-}
 
 std::vector<std::string> readList(const std::string& key) {
     std::vector<std::string> list;
@@ -96,7 +88,8 @@ void MenuLogic::onEnter(const std::string&, const std::string&) {
     // Everything read before the slideshow takes the fader and the box, so a bad number
     // leaks nothing.
     auto fader = std::make_unique<GameHelper::ImageFader>(
-        nullptr, readColor("MENU_BACKGROUNDS_FADE_FROM"), readColor("MENU_BACKGROUNDS_FADE_TO"),
+        nullptr, GameHelper::GHUtil::getColorFromCfg("MENU_BACKGROUNDS_FADE_FROM"),
+        GameHelper::GHUtil::getColorFromCfg("MENU_BACKGROUNDS_FADE_TO"),
         cfg.getNumber<unsigned long>("MENU_BACKGROUNDS_FADE_DURATION"));
     auto box = std::make_unique<GameHelper::ViewBoxHelper>("MENU_BACKGROUND_VIEW_BOX");
     const auto holdTime = cfg.getNumber<unsigned long>("MENU_BACKGROUNDS_IMAGE_DELAY");

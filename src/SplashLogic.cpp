@@ -7,6 +7,7 @@
 #include "EVT/Event_InputController.h"
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
+#include "GameHelper/GHUtil.h"
 #include "GameHelper/ImageFader.h"
 #include "GameHelper/ImageView.h"
 #include "GameHelper/ScreenImage.h"
@@ -22,15 +23,6 @@ namespace {
 
 const std::string ANYINPUT = "ANYINPUT";
 const std::string SPLASH_SCREEN = "SPLASH_SCREEN";
-
-// "RRGGBBAA" in hexadecimal.
-Util::RGBA readColor(const std::string& key) {
-    const auto value = CFG::parser().getNumber<unsigned long>(key, 16);
-    return Util::RGBA(static_cast<unsigned char>((value >> 24) & 0xFF),
-                      static_cast<unsigned char>((value >> 16) & 0xFF),
-                      static_cast<unsigned char>((value >> 8) & 0xFF),
-                      static_cast<unsigned char>(value & 0xFF));
-}
 
 } // namespace
 
@@ -71,7 +63,8 @@ void SplashLogic::onEnter(const std::string&, const std::string&) {
         return;
     }
     m_fader = std::make_unique<GameHelper::ImageFader>(
-        image, readColor("SPLASH_FADE_FROM"), readColor("SPLASH_FADE_TO"),
+        image, GameHelper::GHUtil::getColorFromCfg("SPLASH_FADE_FROM"),
+        GameHelper::GHUtil::getColorFromCfg("SPLASH_FADE_TO"),
         CFG::parser().getNumber<unsigned long>("SPLASH_FADE_DURATION"));
     m_fader->startFade(CFG::parser().getNumber<unsigned long>("SPLASH_FADE_START_DELAY"));
     // Input that arrived while another state ran must not skip this splash.

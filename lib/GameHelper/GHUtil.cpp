@@ -23,4 +23,8 @@ FrameOfReference GHUtil::getOrientationFromCfg(const std::string& prefix) {
     return frame;
 }
 
+Util::RGBA GHUtil::getColorFromCfg(const std::string& key) {
+    return Util::RGBA::fromPacked(CFG::parser().getNumber<unsigned long>(key, 16));
+}
+
 } // namespace GameHelper

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameHelper/FrameOfReference.h"
+#include "Util/RGBA.h"
 
 #include <string>
 
@@ -12,6 +13,9 @@ public:
     // the position, the facing direction and the up direction; the scale is 1. Anything
     // else stops the program with the fatal report.
     static FrameOfReference getOrientationFromCfg(const std::string& prefix);
+    // Reads a colour written as RRGGBBAA in hexadecimal from the global configuration; a value
+    // that is no number throws Util::ConversionError.
+    static Util::RGBA getColorFromCfg(const std::string& key);
 };
 
 } // namespace GameHelper

@@ -14,9 +14,7 @@ TextView::TextView(Render::I_RenderController* renderController, AFont::I_Font* 
 TextView::~TextView() = default;
 
 void TextView::addText(const std::string& text, int xPer, int yPer, unsigned int rgba) {
-    const Util::RGBA color(static_cast<unsigned char>(rgba >> 24),
-                           static_cast<unsigned char>(rgba >> 16),
-                           static_cast<unsigned char>(rgba >> 8), static_cast<unsigned char>(rgba));
+    const Util::RGBA color = Util::RGBA::fromPacked(rgba);
     const int fromBottom = 100 - yPer;
     for (TextInfo& info : m_texts) {
         if (info.xPer == xPer && info.yPer == fromBottom && info.color == color) {

@@ -105,9 +105,7 @@ I_Color* MaterialSystemFacade::getColor(const Util::RGBA& rgba) {
 
 I_Color* MaterialSystemFacade::getColor(const std::string& hexText) {
     const auto value = Util::strToNum<unsigned int>(hexText, 16);
-    return getColor(Util::RGBA(
-        static_cast<unsigned char>(value >> 24), static_cast<unsigned char>((value >> 16) & 255),
-        static_cast<unsigned char>((value >> 8) & 255), static_cast<unsigned char>(value & 255)));
+    return getColor(Util::RGBA::fromPacked(value));
 }
 
 } // namespace MatSys

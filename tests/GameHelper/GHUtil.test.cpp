@@ -1,6 +1,7 @@
 #include "GameHelper/GHUtil.h"
 
 #include "CFG/CFG.h"
+#include "Util/ConversionError.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,16 @@ TEST(GHUtilTest, ReadsPositionFacingAndUp) {
     EXPECT_EQ(frame.direction, V(0, 0, -1));
     EXPECT_EQ(frame.up, V(0, 1, 0)); // a two-number point lies in the XY plane at z = 0
     EXPECT_EQ(frame.scale, V(1, 1, 1));
+}
+
+TEST(GHUtilTest, ColoursAreRedGreenBlueAlphaInHexadecimal) {
+    CFG::Info* keys = CFG::getDefaultOverrides();
+    keys->add("HALF_RED", "FF000080");
+    keys->add("SHORT", "FF");
+    keys->add("NOT_A_COLOUR", "sky");
+    EXPECT_EQ(GameHelper::GHUtil::getColorFromCfg("HALF_RED"), Util::RGBA(255, 0, 0, 128));
+    EXPECT_EQ(GameHelper::GHUtil::getColorFromCfg("SHORT"), Util::RGBA(0, 0, 0, 255));
+    EXPECT_THROW(GameHelper::GHUtil::getColorFromCfg("NOT_A_COLOUR"), Util::ConversionError);
 }
 
 struct BadCase {

@@ -11,6 +11,7 @@
 #include "Render/OGL/Controller.h"
 
 #include "support/GLWindow.h"
+#include "support/LitBox.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
@@ -127,34 +128,8 @@ public:
     std::unique_ptr<GameHelper::ScreenImageMaker> maker;
 };
 
-// The smallest rectangle around the pixels that pass the test; x0 > x1 when none does.
-struct Box {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-    int width() const { return x1 - x0 + 1; }
-    int height() const { return y1 - y0 + 1; }
-    bool empty() const { return x0 > x1; }
-};
-
-inline Box litBox(int width, int height, const std::function<bool(const unsigned char*)>& test) {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    Box box;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (test(&pixels[(static_cast<std::size_t>(y) * width + x) * 4])) {
-                box.x0 = std::min(box.x0, x);
-                box.y0 = std::min(box.y0, y);
-                box.x1 = std::max(box.x1, x);
-                box.y1 = std::max(box.y1, y);
-            }
-        }
-    }
-    return box;
-}
-
-inline bool lit(const unsigned char* p) {
-    return p[0] > 0 || p[1] > 0 || p[2] > 0;
-}
+using TestSupport::Box;
+using TestSupport::lit;
+using TestSupport::litBox;
 
 } // namespace ImageTest
