@@ -15,6 +15,8 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace Game {
 
@@ -23,6 +25,9 @@ bool g_exitApp = false;
 bool g_mouseAtv = true;
 
 namespace {
+
+// Tries at opening the window, 100 ms apart.
+constexpr int OPEN_ATTEMPTS = 20;
 
 constexpr int MAX_VIDEO_MODES = 1000;
 
@@ -212,15 +217,24 @@ GLFWApp::GLFWApp(const std::string& title, int width, int height, bool fullscree
     g_app = this;
     width = atLeastOne(width);
     height = atLeastOne(height);
-    // Without a display or an OpenGL context nothing later can work; stop here, clearly.
-    if (!glfwInit()) {
-        FATAL_ABORT("Failed to open window");
+    // A busy X server may refuse a connection for a moment, so try for a short while; without
+    // a display or an OpenGL context nothing later can work, so then stop here, clearly.
+    for (int attempt = 0; attempt < OPEN_ATTEMPTS && !m_window; ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!glfwInit()) {
+            continue;
+        }
+        glfwDefaultWindowHints();
+        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        glfwWindowHint(GLFW_STENCIL_BITS, 0);
+        GLFWmonitor* monitor = fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+        m_window = glfwCreateWindow(width, height, title.c_str(), monitor, nullptr);
+        if (!m_window) {
+            glfwTerminate();
+        }
     }
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    glfwWindowHint(GLFW_STENCIL_BITS, 0);
-    GLFWmonitor* monitor = fullscreen ? glfwGetPrimaryMonitor() : nullptr;
-    m_window = glfwCreateWindow(width, height, title.c_str(), monitor, nullptr);
     if (!m_window) {
         FATAL_ABORT("Failed to open window");
     }
