@@ -13,13 +13,16 @@ laid out for the side from which the game's camera sees it:
 - back:  a ZY part whose plane is turned a little about y, so that it faces -z (badgers and
          the cannon are seen from behind);
 - top:   an XY part whose plane is tipped a little about x, so that it faces up (the ground,
-         the barrel).
+         the barrel, the cow's back);
+- tilted: an XY part tipped well up about x, facing +z and +y at once (the cow explosion,
+         which keeps the orientation of a cow that may be diving).
 
 Every outline is triangulated here exactly as the loader does (single precision, same ear
 order) to check that each part comes out whole and facing the right way, and to give
 textured parts one texture coordinate per triangle point, as the loader wants them.
 """
 
+import math
 import os
 import struct
 import sys
@@ -32,7 +35,20 @@ import shapes  # noqa: E402
 TILT = 0.1     # z per unit of x in back parts: the plane is turned about 5.7 degrees
 TIP = 0.01     # y per unit of z in top parts
 GROUND_TIP = 0.002
+# Stripes of grass along z: scaled up to the field's size they should stay narrow enough to
+# run towards the horizon across the view. An odd count puts a stripe, not a seam, under the
+# cannon.
+GROUND_BANDS = 41
 LAYER = 0.03   # distance between overlapping layers
+COW_BACK_Y = 0.42      # the cow's back lies this high, just under the top of its side view
+COW_BACK_TIP = 0.1     # the back needs more tip than TIP to keep its small spots whole
+COW_POLL_X = 0.85      # where the top of the head starts to fall towards the muzzle
+COW_FACE_SLOPE = 0.65
+# A cow explodes anywhere from level flight to its steepest dive (about 80 degrees nose
+# down), seen from below early on and from a little above near the ground: a burst tipped up
+# half way faces the camera well enough throughout, where an upright one goes edge-on.
+COWEXP_TILT = 45.0
+COWEXP_STRETCH = 1.15
 
 
 def f32(v):
@@ -200,6 +216,16 @@ def top(name, material, view, y=0.0, forward=-1, tip=TIP):
     return Part(name, material, "XY", view, pts, (0, 1, 0))
 
 
+def tilted_front(name, material, view, z=0.0, tilt=COWEXP_TILT, stretch=COWEXP_STRETCH):
+    """Faces +z tipped up by `tilt` degrees about x. The outline's y is stretched along the
+    slope so that it looks round half way through. Layers move along z only, so that a point
+    keeps its x and y in every layer: the cow explosion's texture runs on across them."""
+    view = ccw(view)
+    c, s = math.cos(math.radians(tilt)), math.sin(math.radians(tilt))
+    pts = [(x, stretch * y * c, z - stretch * y * s) for x, y in view]
+    return Part(name, material, "XY", view, pts, (0, s, c))
+
+
 def overlap(a, b):
     ax0, ay0, ax1, ay1 = shapes.bounds(a)
     bx0, by0, bx1, by1 = shapes.bounds(b)
@@ -235,7 +261,21 @@ def box_uv(view, u0=0.0, v0=0.0, u1=1.0, v1=1.0):
 # -- the models ----------------------------------------------------------------------------
 
 def cow_model():
-    return layered(front, shapes.cow())
+    # Diving, a cow pitches nose-down about its x axis until the camera sees its side
+    # edge-on; its back then faces the camera, so the back is there to be seen too, lying on
+    # top of the body. From below, in level flight, the back is culled.
+    def on_back(name, material, view, depth):
+        part = top(name, material, view, 0.0, forward=-1, tip=COW_BACK_TIP)
+        part.points = [(x, y + cow_back_y(x) + depth, z) for x, y, z in part.points]
+        return part
+    return layered(front, shapes.cow()) + layered(on_back, shapes.cow_top())
+
+
+def cow_back_y(x):
+    """The height of the cow's back: level along the body, then down the face to the muzzle,
+    as the side view's head does, so the two views of the head stay together half way
+    through a dive."""
+    return COW_BACK_Y - COW_FACE_SLOPE * max(0.0, x - COW_POLL_X)
 
 
 def badger_model():
@@ -250,7 +290,7 @@ def cannon_model():
     return [base, barrel]
 
 
-def ground_model(bands=8):
+def ground_model(bands=GROUND_BANDS):
     parts = []
     for k in range(bands):
         x0 = -1.0 + 2.0 * k / bands
@@ -262,7 +302,7 @@ def ground_model(bands=8):
 
 
 def cowexp_model():
-    return layered(front, shapes.cow_explosion())
+    return layered(tilted_front, shapes.cow_explosion())
 
 
 def badgerexp_model():
@@ -284,7 +324,8 @@ def screen_models():
 FILES = [
     ("cow.pmf", "A cow seen from the side, head to the right, facing +z (the game flies cows "
      "towards the camera). About 2.6 units long and 2 high, centred near the origin; the "
-     "hooves reach y = -1.05.", [("cow", cow_model)]),
+     "hooves reach y = -1.05. The top parts are its back seen from above, facing +y, for "
+     "when a dive turns the back towards the camera.", [("cow", cow_model)]),
     ("badger.pmf", "A badger seen from the side, head to the right, in a plane facing -z: the "
      "camera sees badgers from behind as they fly away, spinning about their flight. About 2 "
      "units long.", [("badger", badger_model)]),
@@ -298,7 +339,8 @@ FILES = [
      "stripes of two greens running along z. Scale it with GROUND_SCALE_XYZ.",
      [("ground", ground_model)]),
     ("explosions.pmf", "Explosions of unit radius (the game scales them by the explosion "
-     "radius): cowexp faces +z like a cow, badgerexp faces -z like a badger.",
+     "radius): cowexp faces +z like a cow, tipped %s degrees up towards +y to face the camera "
+     "from a diving cow too; badgerexp faces -z like a badger." % fmt(COWEXP_TILT),
      [("cowexp", cowexp_model), ("badgerexp", badgerexp_model)]),
 ]
 

@@ -130,6 +130,44 @@ def cow():
     return parts
 
 
+def cow_top():
+    """The same cow seen from above (its back), head to the right like the side view, so
+    its x positions match; the second coordinate runs across the back."""
+    def both_sides(pts):
+        return [pts, [(x, -y) for x, y in reversed(pts)]]
+
+    ear = [(0.76, 0.15), (0.86, 0.16), (0.85, 0.33), (0.77, 0.36), (0.73, 0.27)]
+    horn = [(0.89, 0.12), (0.96, 0.12), (0.99, 0.22), (1.04, 0.31), (1.00, 0.32),
+            (0.93, 0.24)]
+    head = [(0.56, -0.21), (0.80, -0.18), (0.92, -0.17), (1.10, -0.14), (1.22, -0.12),
+            (1.22, 0.12), (1.10, 0.14), (0.92, 0.17), (0.80, 0.18), (0.56, 0.21)]
+    parts = [
+        ("toptail", "COW_WHITE", [(-0.96, -0.03), (-1.13, -0.022), (-1.13, 0.022),
+                                  (-0.96, 0.03)]),
+        ("toptuft", "COW_BLACK", blob(-1.165, 0.0, 0.05, 4, 12, 0.15)),
+    ]
+    for k, pts in enumerate(both_sides(ear)):
+        parts.append(("topear%d" % k, "COW_BLACK", pts))
+    for k, pts in enumerate(both_sides(horn)):
+        parts.append(("tophorn%d" % k, "COW_HORN", pts))
+    parts += [
+        ("topbody", "COW_WHITE", superellipse(-0.12, 0.0, 0.90, 0.32, 2.6, 44)),
+        ("topspot1", "COW_BLACK", blob(-0.50, 0.06, 0.22, 1)),
+        ("topspot2", "COW_BLACK", blob(0.22, -0.15, 0.14, 2, 16)),
+        ("topspot3", "COW_BLACK", blob(-0.86, -0.10, 0.09, 5, 12)),
+        ("topspot4", "COW_BLACK", blob(0.48, 0.12, 0.09, 3, 14)),
+        ("tophead", "COW_WHITE", head),
+        ("topheadspot", "COW_BLACK", [(0.74, -0.05), (0.84, -0.15), (0.96, -0.12),
+                                      (1.00, 0.02), (0.92, 0.10), (0.80, 0.08)]),
+        ("topmuzzle", "COW_PINK", ellipse(1.25, 0.0, 0.11, 0.125, 20)),
+    ]
+    for k, y in enumerate((-0.05, 0.05)):
+        parts.append(("topnostril%d" % k, "COW_BLACK", ellipse(1.32, y, 0.022, 0.028, 10)))
+    for k, y in enumerate((-0.15, 0.15)):
+        parts.append(("topeye%d" % k, "COW_BLACK", ellipse(1.06, y, 0.035, 0.025, 10)))
+    return parts
+
+
 # -- the badger: side view, head to the right, about 2 units long ------------------------
 
 def badger():

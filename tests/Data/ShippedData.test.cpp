@@ -23,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,58 @@ TEST(ShippedData, TexturesLieFlatOnTheirPartsAndScreenQuadsAreUpright) {
         for (const Vertex& q : texturedVertices(*mesh)) {
             EXPECT_FLOAT_EQ(q.u, (q.x + half) / (2 * half));
             EXPECT_FLOAT_EQ(q.v, (q.y + half) / (2 * half));
+        }
+    }
+}
+
+// The area of a mesh's triangles that face a camera looking from the unit direction v (in
+// the model's frame), as the camera sees it: the back faces are culled.
+float facingArea(const ModelSys::Mesh& mesh, const float (&v)[3]) {
+    const auto* array = static_cast<const ModelTest::FakeVertexArray*>(mesh.getVertexArray());
+    const int stride = array->vertexComponents + array->textureComponents;
+    const std::vector<float> floats = array->floats();
+    float area = 0.0f;
+    for (int i = mesh.getFirst(); i + 2 < mesh.getFirst() + mesh.getSize(); i += 3) {
+        const float* a = floats.data() + stride * i;
+        const float* b = a + stride;
+        const float* c = b + stride;
+        const float ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const float ac[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const float n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
+                            ab[0] * ac[1] - ab[1] * ac[0]};
+        area += std::max(0.0f, 0.5f * (n[0] * v[0] + n[1] * v[1] + n[2] * v[2]));
+    }
+    return area;
+}
+
+// A diving cow pitches nose-down about its own x axis (its length), so in its frame the
+// camera moves from in front of its side (+z) round to above its back (+y). Flat side views
+// alone would go edge-on; the cow and its explosion must stay in view all the way.
+TEST(ShippedData, CowsAndTheirExplosionsStayInViewThroughoutADive) {
+    for (const auto& [file, model] :
+         {std::pair<std::string, std::string>{"cow.pmf", "cow."},
+          std::pair<std::string, std::string>{"explosions.pmf", "cowexp."}}) {
+        SCOPED_TRACE(model);
+        ShippedModels models;
+        Names meshNames, materialNames, textureNames;
+        std::string errorLog;
+        ASSERT_TRUE(models.pmf.load(file, meshNames, materialNames, textureNames, errorLog));
+        std::vector<float> seen;
+        for (int degrees = 0; degrees <= 85; degrees += 5) {
+            const float a = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180.0f;
+            const float v[3] = {0.0f, std::sin(a), std::cos(a)};
+            float area = 0.0f;
+            for (const std::string& name : meshNames) {
+                if (name.rfind(model, 0) == 0) {
+                    area += facingArea(*models.meshes.get(name), v);
+                }
+            }
+            seen.push_back(area);
+        }
+        const float most = *std::max_element(seen.begin(), seen.end());
+        ASSERT_GT(most, 0.0f);
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_GT(seen[k], 0.5f * most) << "seen from " << 5 * k << " degrees above";
         }
     }
 }
