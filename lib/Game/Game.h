@@ -3,6 +3,7 @@
 #include "Game/AutoPauser.h"
 #include "Game/EventTimer.h"
 #include "Game/FlagTimer.h"
+#include "Game/FrameRateReport.h"
 #include "Game/GLFWApp/GLFWApp.h"
 #include "Game/GameManager.h"
 #include "Game/I_LogicController.h"

@@ -1,9 +1,12 @@
 #include "Game/GameManager.h"
 
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/Event_Screen.h"
 #include "EVT/Event_Update.h"
+#include "Game/FrameRateReport.h"
 #include "Game/I_LogicController.h"
 #include "Game/I_ScreenWatcher.h"
 #include "Game/I_WindowApp.h"
@@ -13,8 +16,16 @@
 #include "Util/Fatal.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace Game {
+
+namespace {
+
+// How often "FPS_REPORT" writes the frame rate.
+constexpr double FPS_REPORT_SECONDS = 2.0;
+
+} // namespace
 
 GameManager::GameManager(int*, char**) : m_viewManager(std::make_unique<ViewManager>()) {
     EVT::EventBus& bus = EVT::EventBus::instance();
@@ -149,6 +160,11 @@ void GameManager::run(int* argc, char** argv) {
     }
     if (m_renderController) {
         m_renderController->init();
+    }
+    // An opt-in diagnostic for measuring the game as a whole.
+    std::unique_ptr<FrameRateReport> frameRate;
+    if (CFG::parser().getFlag("FPS_REPORT")) {
+        frameRate = std::make_unique<FrameRateReport>(std::cerr, FPS_REPORT_SECONDS);
     }
     m_windowApp->run();
 }

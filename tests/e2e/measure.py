@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Whole-program measurements of the game (not run by ctest; figures, no verdicts).
+
+    measure.py speed --binary build-rel/src/tarvel --bench build-rel/bench/bench_bare_window \\
+        --data data
+        Frames per second at 800x600 on one private X server (Xvfb, Mesa llvmpipe), vertical
+        sync off, side by side: a bare GLFW window that only clears and swaps, the menu, and a
+        game with 50 cows in the air; the time from start to the splash's first drawn frame;
+        resident memory at the menu and in the game.
+
+    measure.py soak --binary build-asan/src/tarvel --data data --minutes 5
+        A long game with mouse aiming on: the pointer rests over the sky, so dwell firing
+        keeps shooting, and moves now and then. Resident memory is sampled every 10 s; the game
+        is quit through the menus at the end and its sanitizer output checked.
+
+The game writes its frame rate with "FPS_REPORT" (every two seconds) and its state changes
+with "TRACE_STATES".
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import Failure, Game, check  # noqa: E402
+import run  # noqa: E402
+import screens  # noqa: E402
+from xdisplay import XServer, wait_until  # noqa: E402
+
+FAST = ["VSYNC_ON==NO", "FPS_REPORT==YES", "MUSIC_ON==NO", "SOUND_ON==NO",
+        "MENU_BACKGROUNDS_IMAGE_DELAY==600000", "AUTO_PAUSE_DELAY==0", "GAME_SEED==7"]
+
+
+def rss_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        return int(re.search(r"^VmRSS:\s+(\d+) kB", f.read(), re.M).group(1))
+
+
+def fps_lines(game):
+    return [float(v) for v in re.findall(r"^FPS: ([\d.]+)$", game.errors(), re.M)]
+
+
+def collect_fps(game, seconds, skip=1):
+    """Frame rates reported over the next `seconds`, without the first `skip` reports."""
+    before = len(fps_lines(game))
+    time.sleep(seconds)
+    rates = fps_lines(game)[before + skip:]
+    check(rates, "no frame rate reported")
+    return rates
+
+
+def splash_first_frame(xs):
+    """Whether the splash picture is on the screen: a cheap look at two rows of pixels."""
+    row = xs.grab(100, 200, 650, 1)
+    warm = sum(1 for x in range(row.width)
+               if (lambda r, g, b: r > 200 and b < 110 and r - b > 120)(*row.pixel(x, 0)))
+    bar = xs.grab(0, 30, 800, 1)
+    dark = all(max(bar.pixel(x, 0)) < 24 for x in range(0, 800, 50))
+    return warm > 60 and dark
+
+
+def time_to_splash(binary, data, xs, runs=3):
+    times = []
+    for _ in range(runs):
+        with Game(binary, data, FAST + ["SPLASH_FADE_START_DELAY==600000"]) as game:
+            game.start(xs)
+            start = game.started
+            wait_until(lambda: splash_first_frame(xs), 60, interval=0.002,
+                       what="the splash's first frame")
+            times.append(time.monotonic() - start)
+            game.process.kill()
+            game.process.wait()
+        time.sleep(0.5)
+    return times
+
+
+def bare_window(bench, xs):
+    result = subprocess.run([bench, "--benchmark_format=json"], env=xs.env(),
+                            capture_output=True, text=True, timeout=300)
+    check(result.returncode == 0, "the bare window benchmark failed:\n" + result.stderr)
+    rates = {}
+    for entry in json.loads(result.stdout)["benchmarks"]:
+        rates[int(re.search(r"/(\d+)/", entry["name"]).group(1))] = entry["items_per_second"]
+    return rates
+
+
+def speed(options):
+    seconds = options.seconds
+    with XServer() as xs:
+        print("X server %s, 1024x768x24; game window 800x600" % xs.display)
+        bare = bare_window(options.bench, xs)
+        print("bare window, clear and swap: %.0f fps (swap interval 0), %.0f fps (interval 1)"
+              % (bare[0], bare[1]))
+
+        splash = time_to_splash(options.binary, options.data, xs)
+        print("start to the splash's first drawn frame: %s s (median %.2f s)"
+              % (", ".join("%.2f" % t for t in splash), statistics.median(splash)))
+
+        args = FAST + [
+            "SPLASH_FADE_START_DELAY==600000",
+            # 50 cows within the first second, slow enough to stay in the air for a minute.
+            "HERD_WAVES_0==50:1",
+            "COW_MIN_SPEED==1",
+            "COW_MAX_SPEED==1",
+            "COW_START_CRASH_Y==-100",
+            "WORLD_LIFE==1000",
+        ]
+        with Game(options.binary, options.data, args) as game:
+            game.start(xs)
+            run.skip_splash(game)
+            time.sleep(1)
+            menu = collect_fps(game, seconds)
+            menu_rss = rss_kib(game.process.pid)
+            print("menu: %.0f fps (median of %s), VmRSS %d MiB"
+                  % (statistics.median(menu), ", ".join("%.0f" % r for r in menu),
+                     menu_rss // 1024))
+
+            count = len(game.states())
+            run.tap_until(game, "Return",
+                          lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                          "starting a game")
+            time.sleep(3)  # all 50 cows are out after the first second
+            cows = collect_fps(game, seconds)
+            game_rss = rss_kib(game.process.pid)
+            check(game.states()[-1][1] == "RUNNING", "the game is no longer running")
+            print("game, 50 cows in the air: %.0f fps (median of %s), VmRSS %d MiB"
+                  % (statistics.median(cows), ", ".join("%.0f" % r for r in cows),
+                     game_rss // 1024))
+            print("game / bare window (interval 0): %.2f"
+                  % (statistics.median(cows) / bare[0]))
+            game.process.kill()
+            game.process.wait()
+
+
+def soak(options):
+    args = [
+        "MUSIC_ON==NO",
+        "MOUSE_AIM_ON==YES",
+        "AUTO_PAUSE_DELAY==0",
+        "GAME_SEED==11",
+        "SPLASH_FADE_START_DELAY==600000",
+        "MENU_BACKGROUNDS_IMAGE_DELAY==600000",
+        "LEVEL_START_DELAY==1500",
+        "GAME_OVER_DELAY==1500",
+        # Long levels with plenty of cows; a farm that does not fall, so the game goes on.
+        "HERD_WAVES_0==6:5, 8:6, 0:2, 10:6",
+        "HERD_WAVES_1==8:5, 10:6, 0:2, 12:6",
+        "WORLD_LIFE==100000",
+        "PLAYER_START_AMMO==40",
+    ]
+    # Where the pointer rests in turn: over the sky, left, middle and right.
+    spots = [(400, 180), (250, 220), (560, 200), (400, 120)]
+    with XServer() as xs, Game(options.binary, options.data, args) as game:
+        game.start(xs)
+        first_y = run.skip_splash(game)
+        count = len(game.states())
+        run.tap_until(game, "Return",
+                      lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                      "starting a game")
+        started = time.monotonic()
+        samples = []
+        spot = 0
+        while time.monotonic() - started < options.minutes * 60:
+            x, y = spots[spot % len(spots)]
+            spot += 1
+            game.xdotool("mousemove", str(x), str(y))
+            time.sleep(10)
+            game.check_running()
+            if options.shots:
+                game.screen().save_ppm(os.path.join(options.shots, "soak%04d.ppm" % spot))
+            levels = sum(1 for s in game.states() if s[2] == "ENDLEVEL")
+            samples.append((time.monotonic() - started, rss_kib(game.process.pid), levels))
+            print("%5.0f s  VmRSS %6d KiB  levels ended %d" % samples[-1], flush=True)
+            # A game that ended for any reason is started again from the menu.
+            if game.states()[-1][1] == "MENUS":
+                run.wait_menu(game)
+                count = len(game.states())
+                run.tap_until(game, "Return",
+                              lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                              "starting the next game")
+
+        # Paused, end this game, then Quit from the main menu.
+        count = len(game.states())
+        run.tap_until(game, "Escape",
+                      lambda: any(s[1] == "PAUSED" for s in game.states()[count:]), "pausing")
+        run.tap_until(game, "Return",
+                      lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
+                      "ending the game")
+        run.wait_menu(game)
+        run.tap_until(game, "Up", lambda: (run.selected_y(game) or 0) > first_y + 20,
+                      "selecting Quit")
+        run.tap(game, "Return")
+        status = game.wait_exit(300)
+        print("exit status %d" % status)
+        game.check_sanitizers()
+        after_first = [s for s in samples if s[2] >= 1]
+        if after_first:
+            low = min(s[1] for s in after_first)
+            high = max(s[1] for s in after_first)
+            print("after the first level: VmRSS %d..%d KiB (%+.1f %%), last %d KiB"
+                  % (low, high, 100.0 * (high - low) / low, after_first[-1][1]))
+        print("levels ended: %d; no sanitizer report" % samples[-1][2])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest="what", required=True)
+    s = sub.add_parser("speed")
+    s.add_argument("--binary", required=True)
+    s.add_argument("--bench", required=True)
+    s.add_argument("--data", required=True)
+    s.add_argument("--seconds", type=float, default=12)
+    k = sub.add_parser("soak")
+    k.add_argument("--binary", required=True)
+    k.add_argument("--data", required=True)
+    k.add_argument("--minutes", type=float, default=5)
+    k.add_argument("--shots", help="a folder for a screenshot (PPM) every 10 s")
+    options = parser.parse_args()
+    options.data = os.path.abspath(options.data)
+    try:
+        {"speed": speed, "soak": soak}[options.what](options)
+    except (Failure, TimeoutError) as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Whole-program tests: the real game on a private X server, driven with xdotool.
+
+    run.py --binary build/src/tarvel --data data <scenario>
+
+Scenarios: play, sound, close_window, bad_config. Exit status 0 when the scenario passes.
+Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a failed run.
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import Failure, Game, check  # noqa: E402
+import screens  # noqa: E402
+import sounds  # noqa: E402
+from xdisplay import wait_until  # noqa: E402
+
+# A short game: a splash that stays until a key is pressed, one menu picture, no music, no
+# automatic pause, the same cows every run.
+QUICK = [
+    "SPLASH_FADE_START_DELAY==600000",
+    "MENU_BACKGROUNDS_IMAGE_DELAY==600000",
+    "MUSIC_ON==NO",
+    "AUTO_PAUSE_DELAY==0",
+    "GAME_SEED==7",
+    "LEVEL_START_DELAY==1000",
+    "GAME_OVER_DELAY==1000",
+]
+
+# Key taps last a few frames: the game samples its switches once a pass, so a press and a
+# release within one pass would cancel out.
+TAP_SECONDS = 0.15
+# A tap that changed nothing on the screen within this time was not seen and is repeated.
+TAP_PATIENCE = 3.0
+
+# A settings file as an earlier run would have left it.
+SETTINGS_BEFORE = (b"# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COMMENTS WILL BE "
+                   b"LOST.\nSOUND_ON == YES\nBEST_SCORE == 7\nMY_OWN_KEY == kept\n")
+
+
+def tap(game, key):
+    game.xdotool("keydown", key)
+    time.sleep(TAP_SECONDS)
+    game.xdotool("keyup", key)
+
+
+def tap_until(game, key, condition, what, attempts=4):
+    """Taps the key until condition() holds, waiting a while after each tap."""
+    for _ in range(attempts):
+        tap(game, key)
+        try:
+            return wait_until(condition, TAP_PATIENCE, interval=0.1, what=what)
+        except TimeoutError:
+            game.check_running()
+    raise Failure("%s: no effect after %d taps of %s\n%s" % (what, attempts, key, game.tail()))
+
+
+def selected_y(game):
+    return screens.yellow_rows(game.screen())
+
+
+def near(a, b, tolerance=8):
+    return a is not None and b is not None and abs(a - b) <= tolerance
+
+
+def move_selection(game, key, target_y, what):
+    """Taps Up or Down until the selected item's text is at target_y."""
+    for _ in range(12):
+        current = selected_y(game)
+        if near(current, target_y):
+            return
+        tap_until(game, key, lambda: not near(selected_y(game), current), what)
+    raise Failure("could not select " + what)
+
+
+def skip_splash(game):
+    """The splash shows until a key is pressed (QUICK puts its fade ten minutes off)."""
+    game.find_window()
+    game.wait_state("SPLASH")
+    game.wait_screen(screens.splash_visible, what="the splash picture")
+    count = len(game.states())
+    tap_until(game, "Return", lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
+              "leaving the splash")
+    return wait_menu(game)
+
+
+def wait_menu(game):
+    """Waits for the main menu's text; gives the y of its first item."""
+    return game.wait_screen(lambda image: screens.yellow_rows(image), what="the menu's text")
+
+
+def toggle_sound_option(game, first_y):
+    """From the main menu with its first item selected: Options, then Sound from On to Off.
+    Gives the distance between two items."""
+    tap_until(game, "Down", lambda: (selected_y(game) or first_y) > first_y + 10,
+              "selecting Options")
+    pitch = selected_y(game) - first_y
+    sound_y = first_y + 3 * pitch
+    tap_until(game, "Return", lambda: screens.row_has_text(game.screen(), sound_y),
+              "opening the options page")
+    move_selection(game, "Down", sound_y, "the Sound item")
+
+    def option_pixels():
+        return screens.option_pixels(game.screen(), sound_y)
+
+    before = option_pixels()
+    tap_until(game, "Return", lambda: abs(option_pixels() - before) > 0.1 * before,
+              "changing the Sound option")
+    # "Off" is the wider word.
+    check(option_pixels() > before, "the Sound option did not turn to Off")
+    tap_until(game, "Escape", lambda: not screens.row_has_text(game.screen(), sound_y),
+              "going back to the main page")
+    return pitch
+
+
+def quit_from_menu(game):
+    """Selects the menu's Quit, which is selected, and waits for a clean end."""
+    tap_until(game, "Return", lambda: game.process.poll() is not None, "quitting")
+    status = game.wait_exit(60)
+    check(status == 0, "exit status %s\n%s" % (status, game.tail()))
+
+
+def no_temp_files(game):
+    left = glob.glob(game.settings_path + ".*")
+    check(not left, "temporary settings files left behind: %s" % left)
+
+
+def scenario_play(binary, data):
+    """Splash, menu, options, a game of two levels, game over, back to the menu and quit."""
+    args = QUICK + [
+        # Level 1: fifteen seconds without cows, for turning and firing; level 2: one fast
+        # cow, which lands and ends the game.
+        "HERD_WAVES_0==0:15",
+        "HERD_WAVES_1==1:1",
+        "WORLD_LIFE==1",
+        "COW_MIN_SPEED==60",
+        "COW_MAX_SPEED==60",
+        # Five single shots: one row of five pictures in the HUD.
+        "PLAYER_START_AMMO==5",
+        "EXTRA_AMMO_MULT==0",
+    ]
+    with Game(binary, data, args) as game:
+        game.start()
+        first_y = skip_splash(game)
+        check(screens.menu_text_pixels(game.screen()) > 500, "little menu text on the screen")
+
+        pitch = toggle_sound_option(game, first_y)
+        move_selection(game, "Up", first_y, "Start game")
+        count = len(game.states())
+        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                  "starting a game")
+
+        start = game.wait_screen(
+            lambda image: image if screens.menu_text_pixels(image) < 20
+            and screens.ammo_pictures(image) == 5 else None,
+            what="the game with no menu text and five shots in the HUD")
+        barrel_x, _ = screens.grey_centroid(start)
+        check(barrel_x is not None, "no cannon barrel to be seen")
+        check(screens.sky_grey_pixels(start) < 20, "something grey in the sky before firing")
+
+        # The cannon turns left, a step each pass, while the key is held.
+        game.xdotool("keydown", "Left")
+        try:
+            game.wait_screen(
+                lambda image: (screens.grey_centroid(image)[0] or barrel_x) < barrel_x - 10,
+                what="the barrel turned left")
+        finally:
+            game.xdotool("keyup", "Left")
+
+        # One shot: a badger in the sky above the cannon and one picture fewer in the HUD.
+        tap_until(game, "space", lambda: screens.ammo_pictures(game.screen()) == 4,
+                  "the HUD showing one shot fewer")
+        game.wait_screen(lambda image: screens.sky_grey_pixels(image) > 30,
+                         timeout=5, what="a badger in flight")
+
+        after = game.wait_state("ENDLEVEL", "ENDLEVEL", timeout=30)
+        after = game.wait_state("RUNNING", "RUNNING", after=after, timeout=30)
+        after = game.wait_state("ENDLEVEL", "GAMEOVER", after=after, timeout=30)
+        after = game.wait_state("MENUS", "DONE", after=after, timeout=30)
+
+        # The menu is back; Quit is its third item.
+        wait_menu(game)
+        move_selection(game, "Up", first_y + 2 * pitch, "Quit")
+        quit_from_menu(game)
+        check(game.states()[-1] == ("MENUS", "EXIT", "QUIT"),
+              "the last change of state was %s" % (game.states()[-1],))
+
+        with open(game.settings_path) as f:
+            text = f.read()
+        check(re.search(r"^SOUND_ON == NO$", text, re.M), "SOUND_ON is not NO:\n" + text)
+        # Four shots left at the end of the first level, worth four points each.
+        check(re.search(r"^BEST_SCORE == 4$", text, re.M), "BEST_SCORE is not 4:\n" + text)
+        no_temp_files(game)
+        game.check_sanitizers()
+
+
+def scenario_sound(binary, data):
+    """A shot and its badger's explosion, recorded through OpenAL Soft's wave writer."""
+    alive_ms = 1000
+    args = QUICK + [
+        "HERD_WAVES_0==0:60",
+        "PLAYER_START_AMMO==5",
+        "EXTRA_AMMO_MULT==0",
+        "BADGER_ALIVE_TIME==%d" % alive_ms,
+    ]
+    with Game(binary, data, args, capture_sound=True) as game:
+        game.start()
+        first_y = skip_splash(game)
+        count = len(game.states())
+        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                  "starting a game")
+        game.wait_screen(lambda image: screens.ammo_pictures(image) == 5, what="the game")
+        tap_until(game, "space", lambda: screens.ammo_pictures(game.screen()) == 4, "one shot")
+        # The badger flies, then bursts.
+        game.wait_screen(lambda image: screens.sky_grey_pixels(image) > 30, timeout=5,
+                         what="a badger in flight")
+        game.wait_screen(lambda image: screens.sky_grey_pixels(image) < 5, timeout=10,
+                         what="the badger gone")
+        time.sleep(0.5)
+
+        # Paused, end this game (its first item), then quit from the main menu.
+        count = len(game.states())
+        tap_until(game, "Escape", lambda: any(s[1] == "PAUSED" for s in game.states()[count:]),
+                  "pausing")
+        game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
+        tap_until(game, "Return", lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
+                  "ending the game")
+        wait_menu(game)
+        tap_until(game, "Up", lambda: (selected_y(game) or 0) > first_y + 20, "selecting Quit")
+        quit_from_menu(game)
+        game.check_sanitizers()
+
+        # The wave writer completes its file when the program closes the device.
+        recording = sounds.read_wav(game.sound_file)
+        check(recording.seconds() > 3, "the recording is %.1f s long" % recording.seconds())
+        shot = sounds.find(recording, sounds.read_wav(os.path.join(data, "sounds", "shoot.wav")))
+        # The explosion is looked for after the shot's thump, which starts much like it.
+        bang = sounds.find(recording,
+                           sounds.read_wav(os.path.join(data, "sounds", "badger_exp.wav")),
+                           start=shot[0] + 0.4)
+        print("shot at %.2f s (match %.2f), explosion at %.2f s (match %.2f)"
+              % (shot[0], shot[1], bang[0], bang[1]))
+        check(shot[1] > 0.8, "no shot sound in the recording (best match %.2f)" % shot[1])
+        check(bang[1] > 0.8, "no explosion sound in the recording (best match %.2f)" % bang[1])
+        gap = bang[0] - shot[0]
+        check(abs(gap - alive_ms / 1000.0) < 0.4,
+              "the explosion came %.2f s after the shot, not about %.1f s" % (gap, alive_ms / 1e3))
+
+
+def scenario_close_window(binary, data):
+    """Closing the window ends the program at once; the settings file is not written."""
+    with Game(binary, data, QUICK, settings=SETTINGS_BEFORE) as game:
+        game.start()
+        first_y = skip_splash(game)
+        # A changed option that saving would write.
+        toggle_sound_option(game, first_y)
+        game.x.request_close(int(game.window))
+        status = game.wait_exit(60)
+        check(status == 0, "exit status %s\n%s" % (status, game.tail()))
+        check(all(s[1] != "EXIT" for s in game.states()), "the exit state ran")
+        with open(game.settings_path, "rb") as f:
+            check(f.read() == SETTINGS_BEFORE, "the settings file changed")
+        no_temp_files(game)
+        game.check_sanitizers()
+
+
+def three_delays(text):
+    return re.sub(r"^(ANYINPUT_SPACE_DELAYS ==).*$", r"\1 0, 0, 0", text, flags=re.M)
+
+
+def bad_delay_number(text):
+    return re.sub(r"^(ANYINPUT_RETURN_DELAYS ==).*$", r"\1 0, 0, soon, 0", text, flags=re.M)
+
+
+def scenario_bad_config(binary, data):
+    """Malformed numbers and broken input layouts stop the program with a clear report and
+    leave the player's settings as they were."""
+    cases = [
+        # (what, arguments, data file edits, needs a game, expected report)
+        ("malformed number argument", ["SCREEN_WIDTH==wide"], {}, False,
+         "Cant convert String to Num:wide"),
+        ("malformed number in an input layout", [], {"input/anyinput.cfg": bad_delay_number},
+         False, "Cant convert String to Num:soon"),
+        ("input layout with three delays", [], {"input/anyinput.cfg": three_delays}, False,
+         "ABORT: Failed to create ANYINPUT InputController using input/anyinput.cfg"),
+        ("missing game input layout", ["GAME_INPUT_CFG==missing.cfg"], {}, True,
+         "ABORT: Failed to create GAME InputController using missing.cfg"),
+    ]
+    failures = []
+    for what, args, edits, needs_game, report in cases:
+        with Game(binary, data, QUICK + args, settings=SETTINGS_BEFORE) as game:
+            for name, edit in edits.items():
+                path = os.path.join(game.dir, name)
+                with open(path) as f:
+                    text = f.read()
+                changed = edit(text)
+                check(changed != text, "%s: the edit of %s changed nothing" % (what, name))
+                with open(path, "w") as f:
+                    f.write(changed)
+            game.start()
+            if needs_game:
+                skip_splash(game)
+                tap_until(game, "Return", lambda: game.process.poll() is not None,
+                          "starting a game")
+            try:
+                status = game.wait_exit(60)
+                errors = game.errors()
+                check(status != 0, "ended with status 0")
+                check(report in errors, "no %r in its report:\n%s" % (report, game.tail()))
+                check("terminate called" not in errors, "ended with a bare terminate")
+                with open(game.settings_path, "rb") as f:
+                    check(f.read() == SETTINGS_BEFORE, "the settings file changed")
+                no_temp_files(game)
+                game.check_sanitizers()
+                print("ok: %s (status %d)" % (what, status))
+            except Failure as failure:
+                failures.append("%s: %s" % (what, failure))
+    check(not failures, "\n".join(failures))
+
+
+SCENARIOS = {
+    "play": scenario_play,
+    "sound": scenario_sound,
+    "close_window": scenario_close_window,
+    "bad_config": scenario_bad_config,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--data", required=True)
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    options = parser.parse_args()
+    started = time.monotonic()
+    try:
+        SCENARIOS[options.scenario](options.binary, os.path.abspath(options.data))
+    except (Failure, TimeoutError) as failure:
+        print("FAILED %s: %s" % (options.scenario, failure))
+        return 1
+    print("PASSED %s in %.0f s" % (options.scenario, time.monotonic() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
