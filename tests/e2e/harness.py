@@ -17,7 +17,6 @@ from xdisplay import XServer, wait_until
 
 TITLE = "Project: Tarvel"
 SETTINGS_FILE = "SETTINGS_tarvel.cfg"
-HERE = os.path.dirname(os.path.abspath(__file__))
 # Mesa's software driver, which X servers without a GPU load.
 GL_DRIVERS = ["/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"]
 

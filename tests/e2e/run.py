@@ -14,6 +14,8 @@ import re
 import sys
 import time
 
+# The helpers sit beside this script; no byte-code is left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import Failure, Game, check  # noqa: E402
