@@ -31,11 +31,17 @@ void Cow::onUpdate(long ms) {
     MathStuff::Vector3<float> axis = crossProduct(orientation.up, orientation.direction);
     axis.normalise();
     const float turn = lookDownRate.slewValue();
+    const MathStuff::Vector3<float> direction = orientation.direction;
+    const MathStuff::Vector3<float> up = orientation.up;
     orientation.direction = MathStuff::rotateAboutAxis(orientation.direction, axis, turn);
     orientation.up = MathStuff::rotateAboutAxis(orientation.up, axis, turn);
-    // Past straight down the pitch grows again: start the dive's turning afresh.
+    // A cow turned sideways pitches about a tilted axis and cannot point straight down: past
+    // its steepest pitch the nose would come up again and the cow loop over, back into the
+    // sky, maybe for ever. Past that point (or past straight down) it keeps the steepest
+    // facing it had and dives along it.
     if (MathStuff::asinDegrees(orientation.direction.y) > pitch) {
-        lookDownRate.jumpTo(0.0f);
+        orientation.direction = direction;
+        orientation.up = up;
     }
 }
 

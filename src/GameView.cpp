@@ -95,8 +95,14 @@ void GameView::onRender() {
     m_renderController->pushViewData();
     drawBackground();
     useGameProjection();
+    // Things painted on clear pictures (the cows) blend their edges in and leave their clear
+    // pixels out of the depth buffer, so they do not cut holes in what is drawn behind later.
+    m_renderController->setBlending(true);
+    glAlphaFunc(GL_GREATER, 0.0f);
     m_worldRenderer->onRender();
     m_playerRenderer->onRender();
+    glAlphaFunc(GL_ALWAYS, 0.0f);
+    m_renderController->setBlending(false);
     if (m_inputController && m_inputController->isActive()) {
         m_inputController->onRender();
     }

@@ -34,7 +34,7 @@ import shapes  # noqa: E402
 
 TILT = 0.1     # z per unit of x in back parts: the plane is turned about 5.7 degrees
 TIP = 0.01     # y per unit of z in top parts
-GROUND_TIP = 0.002
+GROUND_TIP = 0.02   # the ground combs need it: their bars are only 0.02 deep
 # Stripes of grass along z: scaled up to the field's size they should stay narrow enough to
 # run towards the horizon across the view. An odd count puts a stripe, not a seam, under the
 # cannon.
@@ -261,14 +261,34 @@ def box_uv(view, u0=0.0, v0=0.0, u1=1.0, v1=1.0):
 # -- the models ----------------------------------------------------------------------------
 
 def cow_model():
-    # Diving, a cow pitches nose-down about its x axis until the camera sees its side
-    # edge-on; its back then faces the camera, so the back is there to be seen too, lying on
-    # top of the body. From below, in level flight, the back is culled.
-    def on_back(name, material, view, depth):
-        part = top(name, material, view, 0.0, forward=-1, tip=COW_BACK_TIP)
-        part.points = [(x, y + cow_back_y(x) + depth, z) for x, y, z in part.points]
-        return part
-    return layered(front, shapes.cow()) + layered(on_back, shapes.cow_top())
+    """Two textured quads with one material, painted by the picture tool from the same
+    outlines: the side view facing +z, and the back lying on top of the body facing +y.
+
+    Diving, a cow pitches nose-down about its x axis until the camera sees its side
+    edge-on; its back then faces the camera, so the back is there to be seen too. From below,
+    in level flight, the back is culled. The back follows the line of the head down to the
+    muzzle, so it has a corner above the poll on each long edge."""
+    layout = shapes.cow_picture_layout()
+
+    def picture_uv(to_pixel):
+        size = float(shapes.COW_PICTURE_SIZE)
+
+        def uv(p):
+            column, row = to_pixel(p[0], p[1])
+            return (column / size, 1.0 - row / size)
+        return uv
+
+    (x0, y0, x1, y1), side_pixels = layout["side"]
+    side = front("side", "COW", [(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+    side.uv = picture_uv(side_pixels)
+
+    (x0, y0, x1, y1), back_pixels = layout["back"]
+    poll = COW_POLL_X
+    back = top("back", "COW", [(x0, y0), (poll, y0), (x1, y0), (x1, y1), (poll, y1), (x0, y1)],
+               0.0, forward=-1, tip=COW_BACK_TIP)
+    back.points = [(x, y + cow_back_y(x), z) for x, y, z in back.points]
+    back.uv = picture_uv(back_pixels)
+    return [side, back]
 
 
 def cow_back_y(x):
@@ -290,15 +310,44 @@ def cannon_model():
     return [base, barrel]
 
 
-def ground_model(bands=GROUND_BANDS):
-    parts = []
-    for k in range(bands):
-        x0 = -1.0 + 2.0 * k / bands
-        x1 = -1.0 + 2.0 * (k + 1) / bands
-        material = "GROUND_GRASS" if k % 2 == 0 else "GROUND_GRASS_LIGHT"
-        parts.append(top("field%d" % k, material, [(x0, -1.0), (x1, -1.0), (x1, 1.0), (x0, 1.0)],
-                         0.0, forward=-1, tip=GROUND_TIP))
-    return parts
+def comb(edges, teeth, bar_at_far_end, gap):
+    """One outline for every other stripe: the teeth (stripes k, from x = edges[k] to
+    edges[k + 1]) run from one end of the field to the other, joined by a thin bar across the
+    whole field at one end, and stop short of the other end by the other comb's bar (`gap`
+    wide). Two combs with their bars at opposite ends tile the field. The far end is +1 in
+    the view (top() turns it to -z)."""
+    out, inner, tip = (1.0, 1.0 - gap, -1.0 + gap) if bar_at_far_end else \
+        (-1.0, -1.0 + gap, 1.0 - gap)
+    pts = [(-1.0, out), (1.0, out)]
+
+    def add(p):
+        if pts[-1] != p:
+            pts.append(p)
+
+    # Along the bar's outer edge, then back along its inner edge, down and up every tooth.
+    for k in reversed(list(teeth)):
+        add((pts[-1][0], inner))
+        add((edges[k + 1], inner))
+        add((edges[k + 1], tip))
+        add((edges[k], tip))
+        add((edges[k], inner))
+    add((-1.0, inner))
+    # Points in the middle of a straight edge would make the loader's ear clipper cut
+    # triangles of no area.
+    def straight(a, b, c):
+        return abs((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])) < 1e-12
+    n = len(pts)
+    return [pts[i] for i in range(n) if not straight(pts[i - 1], pts[i], pts[(i + 1) % n])]
+
+
+def ground_model(bands=GROUND_BANDS, gap=0.02):
+    """Stripes of two greens along z, as two interlocking combs: two parts where a part per
+    stripe took forty. The bars lie at the far and near ends of the field, out of sight."""
+    edges = [-1.0 + 2.0 * k / bands for k in range(bands + 1)]
+    dark = comb(edges, range(0, bands, 2), True, gap)
+    light = comb(edges, range(1, bands, 2), False, gap)
+    return [top("dark", "GROUND_GRASS", dark, 0.0, forward=-1, tip=GROUND_TIP),
+            top("light", "GROUND_GRASS_LIGHT", light, 0.0, forward=-1, tip=GROUND_TIP)]
 
 
 def cowexp_model():
@@ -324,8 +373,9 @@ def screen_models():
 FILES = [
     ("cow.pmf", "A cow seen from the side, head to the right, facing +z (the game flies cows "
      "towards the camera). About 2.6 units long and 2 high, centred near the origin; the "
-     "hooves reach y = -1.05. The top parts are its back seen from above, facing +y, for "
-     "when a dive turns the back towards the camera.", [("cow", cow_model)]),
+     "hooves reach y = -1.05. Part 0, side, is a quad with the side view painted on it; "
+     "part 1, back, is its back seen from above, facing +y, for when a dive turns the back "
+     "towards the camera. Both use the COW material (cow.NMIP.NCMP.tga).", [("cow", cow_model)]),
     ("badger.pmf", "A badger seen from the side, head to the right, in a plane facing -z: the "
      "camera sees badgers from behind as they fly away, spinning about their flight. About 2 "
      "units long.", [("badger", badger_model)]),

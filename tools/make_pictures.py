@@ -452,6 +452,19 @@ def cannon_barrel_texture():
     return cv
 
 
+def cow_texture():
+    """Both views of the cow, laid out as the cow model's texture coordinates expect; clear
+    around them, with a thin dark rim so a cow stands out against the sky."""
+    size = shapes.COW_PICTURE_SIZE
+    cv = Canvas(size, size)
+    layout = shapes.cow_picture_layout()
+    rim = (hexcol("2A2222", 0.8), 0.03)
+    for key, parts in (("side", shapes.cow()), ("back", shapes.cow_top())):
+        _, to_pixel = layout[key]
+        draw_shape(cv, parts, lambda pts, f=to_pixel: [f(x, y) for x, y in pts], rim)
+    return cv
+
+
 def _box_view(x0, y0, x1, y1, w, h):
     def view(pts):
         return [((x - x0) / (x1 - x0) * w, (1.0 - (y - y0) / (y1 - y0)) * h) for x, y in pts]
@@ -472,6 +485,7 @@ PICTURES = [
     ("explosion", explosion_texture, "tiling fire for the cow explosion"),
     ("cannon_base", cannon_base_texture, "texture of the cannon's base"),
     ("cannon_barrel", cannon_barrel_texture, "texture of the cannon's barrel"),
+    ("cow", cow_texture, "the cow from the side and from above, for the cow model"),
 ]
 
 

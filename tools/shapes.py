@@ -258,6 +258,39 @@ def bounds(pts):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+# -- the cow's picture ---------------------------------------------------------------------
+
+# Both views of the cow are painted into one square picture at the same scale, the side view
+# above the back, so that a cow is two textured quads with one material: two draws where a
+# part per colour took forty.
+COW_PICTURE_SIZE = 256
+COW_PICTURE_MARGIN = 0.04   # clear model units around each view (the outline fits in it)
+COW_PICTURE_GAP = 2         # pixels between the views and from the picture's edges
+
+
+def shape_bounds(parts, margin=0.0):
+    x0, y0, x1, y1 = bounds([p for _, _, pts in parts for p in pts])
+    return x0 - margin, y0 - margin, x1 + margin, y1 + margin
+
+
+def cow_picture_layout():
+    """For "side" and "back": the view's rectangle in model units (x0, y0, x1, y1) and a map
+    from a model point (x, y) to picture pixels (column, row; row 0 on top)."""
+    side = shape_bounds(cow(), COW_PICTURE_MARGIN)
+    back = shape_bounds(cow_top(), COW_PICTURE_MARGIN)
+    size, gap = COW_PICTURE_SIZE, COW_PICTURE_GAP
+    width = max(side[2] - side[0], back[2] - back[0])
+    height = (side[3] - side[1]) + (back[3] - back[1])
+    scale = min((size - 2 * gap) / width, (size - 3 * gap) / height)
+
+    def placed(rect, top):
+        x0, _, _, y1 = rect
+        return rect, lambda x, y: (gap + (x - x0) * scale, top + (y1 - y) * scale)
+
+    side_rows = (side[3] - side[1]) * scale
+    return {"side": placed(side, gap), "back": placed(back, 2 * gap + side_rows)}
+
+
 # -- explosions: unit radius -------------------------------------------------------------
 
 def cow_explosion():

@@ -240,26 +240,65 @@ float facingArea(const ModelSys::Mesh& mesh, const float (&v)[3]) {
     return area;
 }
 
+// The share of the picture under a textured mesh's texture rectangle that is painted (alpha
+// above zero); 1 for a mesh without texture coordinates or without a picture. The cow is a
+// pair of quads with the animal painted on clear ground, and only the animal is seen.
+float paintedShare(const ModelSys::Mesh& mesh, const std::string& picture) {
+    const auto* array = static_cast<const ModelTest::FakeVertexArray*>(mesh.getVertexArray());
+    if (picture.empty() || array->textureComponents < 2) {
+        return 1.0f;
+    }
+    int width = 0, height = 0, bits = 0;
+    unsigned char* pixels = nullptr;
+    if (!Media::TGA::loadFromFile(shipped("materials/" + picture), width, height, bits, pixels)) {
+        ADD_FAILURE() << "cannot read " << picture;
+        return 0.0f;
+    }
+    std::unique_ptr<unsigned char[]> owned(pixels);
+    const int stride = array->vertexComponents + array->textureComponents;
+    const std::vector<float> floats = array->floats();
+    float u0 = 1.0f, v0 = 1.0f, u1 = 0.0f, v1 = 0.0f;
+    for (int i = mesh.getFirst(); i < mesh.getFirst() + mesh.getSize(); ++i) {
+        const float* uv = floats.data() + stride * i + array->vertexComponents;
+        u0 = std::min(u0, uv[0]);
+        u1 = std::max(u1, uv[0]);
+        v0 = std::min(v0, uv[1]);
+        v1 = std::max(v1, uv[1]);
+    }
+    // Rows come bottom first, as v runs.
+    int painted = 0, all = 0;
+    for (int y = int(v0 * height); y < std::min(height, int(std::ceil(v1 * height))); ++y) {
+        for (int x = int(u0 * width); x < std::min(width, int(std::ceil(u1 * width))); ++x) {
+            ++all;
+            painted += pixels[4 * (y * width + x) + 3] > 0 ? 1 : 0;
+        }
+    }
+    return all > 0 ? float(painted) / float(all) : 0.0f;
+}
+
 // A diving cow pitches nose-down about its own x axis (its length), so in its frame the
 // camera moves from in front of its side (+z) round to above its back (+y). Flat side views
 // alone would go edge-on; the cow and its explosion must stay in view all the way.
 TEST(ShippedData, CowsAndTheirExplosionsStayInViewThroughoutADive) {
-    for (const auto& [file, model] :
-         {std::pair<std::string, std::string>{"cow.pmf", "cow."},
-          std::pair<std::string, std::string>{"explosions.pmf", "cowexp."}}) {
-        SCOPED_TRACE(model);
+    struct Shape {
+        std::string file, model, picture;
+    };
+    for (const Shape& shape : {Shape{"cow.pmf", "cow.", "cow.NMIP.NCMP.tga"},
+                               Shape{"explosions.pmf", "cowexp.", ""}}) {
+        SCOPED_TRACE(shape.model);
         ShippedModels models;
         Names meshNames, materialNames, textureNames;
         std::string errorLog;
-        ASSERT_TRUE(models.pmf.load(file, meshNames, materialNames, textureNames, errorLog));
+        ASSERT_TRUE(models.pmf.load(shape.file, meshNames, materialNames, textureNames, errorLog));
         std::vector<float> seen;
         for (int degrees = 0; degrees <= 85; degrees += 5) {
             const float a = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180.0f;
             const float v[3] = {0.0f, std::sin(a), std::cos(a)};
             float area = 0.0f;
             for (const std::string& name : meshNames) {
-                if (name.rfind(model, 0) == 0) {
-                    area += facingArea(*models.meshes.get(name), v);
+                if (name.rfind(shape.model, 0) == 0) {
+                    const ModelSys::Mesh& mesh = *models.meshes.get(name);
+                    area += facingArea(mesh, v) * paintedShare(mesh, shape.picture);
                 }
             }
             seen.push_back(area);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using V = MathStuff::Vector3<float>;
@@ -60,6 +62,39 @@ TEST(Cow, FallsStraightThenDivesUntilSteepEnough) {
     cow.onUpdate(100);
     EXPECT_EQ(cow.getOrientation().position, hitAt);
     EXPECT_FLOAT_EQ(std::round(pitchOf(cow)), -50.0f);
+}
+
+TEST(Cow, ATurnedCowDivesAtItsSteepestPitchInsteadOfLoopingOver) {
+    // Pitched down 30 degrees, then turned 40 degrees about its tilted up, as new cows are:
+    // its dive axis is tilted, so its pitch can reach about -71 degrees, not the -80 asked.
+    Tarvel::ESAInfo info = diveInfo();
+    info.lookDownLimit = -80;
+    info.lookDownChangeMax = 4;
+    Tarvel::Cow cow(info);
+    MathStuff::Orientation<float>& o = cow.getOrientation();
+    V axis = crossProduct(o.up, o.direction);
+    axis.normalise();
+    o.direction = MathStuff::rotateAboutAxis(o.direction, axis, 30.0f);
+    o.up = MathStuff::rotateAboutAxis(o.up, axis, 30.0f);
+    o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, 40.0f);
+    o.position = V(0, 50, 0);
+    cow.setDirection(V(0, -10, 0));
+    cow.setSpeed(20);
+
+    float steepest = pitchOf(cow);
+    float lastY = o.position.y;
+    for (int pass = 0; pass < 300; ++pass) {
+        Game::TimerBase::onUpdate(60);
+        cow.onUpdate(100);
+        const float pitch = pitchOf(cow);
+        EXPECT_LE(pitch, steepest + 0.01f) << "the nose came up again at pass " << pass;
+        steepest = std::min(steepest, pitch);
+        EXPECT_LT(o.position.y, lastY) << "the cow stopped falling at pass " << pass;
+        lastY = o.position.y;
+    }
+    EXPECT_LT(steepest, -65.0f);
+    EXPECT_GT(steepest, -80.0f);
+    EXPECT_LT(lastY, -400.0f); // nearly 2 down a pass at its steepest: it reaches any ground
 }
 
 TEST(Cow, ListDeletesCowsWhoseExplosionIsOver) {
