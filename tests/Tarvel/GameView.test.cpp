@@ -161,6 +161,19 @@ TEST(GameView, DrawsEverythingWhereTheProjectionPutsIt) {
     EXPECT_EQ(scene.gl.rgb(680, 600 - 42), GameTest::GREEN);
 }
 
+TEST(GameView, ThingsBehindShowThroughTheClearPixelsOfNearerOnes) {
+    // Cows painted on the left half of a clear picture, eight units across.
+    Scene scene({{"COW_MODEL_NAME", "quad"}, {"COW_MATERIAL", "cutout"}});
+    // The nearer cow is drawn first: its clear half must not hide the one behind it.
+    scene.cow(V(0, 10, 5), 8, 3);
+    scene.cow(V(4, 10, 0), 8, 3);
+    scene.render();
+
+    EXPECT_EQ(scene.at(V(-2, 10, 5)), GameTest::RED); // the near cow's painted half
+    EXPECT_EQ(scene.at(V(2, 10, 0)), GameTest::RED);  // the far one, through the clear half
+    EXPECT_EQ(scene.at(V(6, 10, 0)), GameTest::NAVY); // the background, through both
+}
+
 TEST(GameView, AnExplodingCowIsDrawnAsAnExplosionOfItsRadius) {
     Scene scene;
     scene.cow(V(0, 5, 0), 2, 3)->explode(Tarvel::ESA::EXPLODE_GROUND);
