@@ -283,8 +283,8 @@ TEST(ShippedData, CowsAndTheirExplosionsStayInViewThroughoutADive) {
     struct Shape {
         std::string file, model, picture;
     };
-    for (const Shape& shape : {Shape{"cow.pmf", "cow.", "cow.NMIP.NCMP.tga"},
-                               Shape{"explosions.pmf", "cowexp.", ""}}) {
+    for (const Shape& shape :
+         {Shape{"cow.pmf", "cow.", "cow.NMIP.NCMP.tga"}, Shape{"explosions.pmf", "cowexp.", ""}}) {
         SCOPED_TRACE(shape.model);
         ShippedModels models;
         Names meshNames, materialNames, textureNames;

@@ -4,7 +4,8 @@
     measure.py speed --binary build-rel/src/tarvel --bench build-rel/bench/bench_bare_window \\
         --data data
         Frames per second at 800x600 on one private X server (Xvfb, Mesa llvmpipe), vertical
-        sync off, side by side: a bare GLFW window that only clears and swaps, the menu, and a
+        sync off, side by side: a bare GLFW window that only clears and swaps, the same window
+        drawing one picture over all of it (the game's background alone), the menu, and a
         game with 50 cows in the air; the time from start to the splash's first drawn frame;
         resident memory at the menu and in the game.
 
@@ -88,7 +89,8 @@ def bare_window(bench, xs):
     check(result.returncode == 0, "the bare window benchmark failed:\n" + result.stderr)
     rates = {}
     for entry in json.loads(result.stdout)["benchmarks"]:
-        rates[int(re.search(r"/(\d+)/", entry["name"]).group(1))] = entry["items_per_second"]
+        name, interval = re.match(r"BM_(\w+)/(\d+)/", entry["name"]).groups()
+        rates[(name, int(interval))] = entry["items_per_second"]
     return rates
 
 
@@ -96,9 +98,13 @@ def speed(options):
     seconds = options.seconds
     with XServer() as xs:
         print("X server %s, 1024x768x24; game window 800x600" % xs.display)
-        bare = bare_window(options.bench, xs)
+        windows = bare_window(options.bench, xs)
+        bare = {0: windows[("BareWindowClearAndSwap", 0)], 1: windows[("BareWindowClearAndSwap", 1)]}
         print("bare window, clear and swap: %.0f fps (swap interval 0), %.0f fps (interval 1)"
               % (bare[0], bare[1]))
+        picture = windows[("WindowWithOnePicture", 0)]
+        print("the same window drawing one picture over all of it: %.0f fps (%.2f of bare)"
+              % (picture, picture / bare[0]))
 
         splash = time_to_splash(options.binary, options.data, xs)
         print("start to the splash's first drawn frame: %s s (median %.2f s)"
