@@ -252,6 +252,17 @@ def toward_viewer_back(name, material, view, depth):
     return back(name, material, view, -depth)
 
 
+def picture_uv(size, to_pixel):
+    """Texture coordinates of view points in a picture of `size` (width, height) pixels,
+    where `to_pixel` put them (row 0 on top; v runs up from the bottom row)."""
+    width, height = float(size[0]), float(size[1])
+
+    def uv(p):
+        column, row = to_pixel(p[0], p[1])
+        return (column / width, 1.0 - row / height)
+    return uv
+
+
 def box_uv(view, u0=0.0, v0=0.0, u1=1.0, v1=1.0):
     x0, y0, x1, y1 = shapes.bounds(view)
     return lambda p: (u0 + (u1 - u0) * (p[0] - x0) / (x1 - x0),
@@ -269,25 +280,16 @@ def cow_model():
     in level flight, the back is culled. The back follows the line of the head down to the
     muzzle, so it has a corner above the poll on each long edge."""
     layout = shapes.cow_picture_layout()
-
-    def picture_uv(to_pixel):
-        size = float(shapes.COW_PICTURE_SIZE)
-
-        def uv(p):
-            column, row = to_pixel(p[0], p[1])
-            return (column / size, 1.0 - row / size)
-        return uv
-
     (x0, y0, x1, y1), side_pixels = layout["side"]
     side = front("side", "COW", [(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
-    side.uv = picture_uv(side_pixels)
+    side.uv = picture_uv(shapes.COW_PICTURE_SIZE, side_pixels)
 
     (x0, y0, x1, y1), back_pixels = layout["back"]
     poll = COW_POLL_X
     back = top("back", "COW", [(x0, y0), (poll, y0), (x1, y0), (x1, y1), (poll, y1), (x0, y1)],
                0.0, forward=-1, tip=COW_BACK_TIP)
     back.points = [(x, y + cow_back_y(x), z) for x, y, z in back.points]
-    back.uv = picture_uv(back_pixels)
+    back.uv = picture_uv(shapes.COW_PICTURE_SIZE, back_pixels)
     return [side, back]
 
 
@@ -299,7 +301,11 @@ def cow_back_y(x):
 
 
 def badger_model():
-    return layered(toward_viewer_back, shapes.badger())
+    """One textured quad facing -z, painted by the picture tool from the badger's outlines."""
+    (x0, y0, x1, y1), pixels = shapes.badger_picture_layout()["side"]
+    side = back("side", "BADGER", [(x0, y0), (x1, y0), (x1, y1), (x0, y1)], 0.0)
+    side.uv = picture_uv(shapes.BADGER_PICTURE_SIZE, pixels)
+    return [side]
 
 
 def cannon_model():
@@ -378,7 +384,8 @@ FILES = [
      "towards the camera. Both use the COW material (cow.NMIP.NCMP.tga).", [("cow", cow_model)]),
     ("badger.pmf", "A badger seen from the side, head to the right, in a plane facing -z: the "
      "camera sees badgers from behind as they fly away, spinning about their flight. About 2 "
-     "units long.", [("badger", badger_model)]),
+     "units long. One part, side: a quad with the badger painted on it (the BADGER material, "
+     "badger.NMIP.NCMP.tga).", [("badger", badger_model)]),
     ("cannon.pmf", "The cannon. Part 0, the base, is two wheels and the carriage seen from "
      "behind (facing -z); part 1, the barrel, lies along +z from the pivot at the origin, "
      "seen from above, with its muzzle at z = %s. The wheels reach down to y = %s. Both "

@@ -452,17 +452,25 @@ def cannon_barrel_texture():
     return cv
 
 
-def cow_texture():
-    """Both views of the cow, laid out as the cow model's texture coordinates expect; clear
-    around them, with a thin dark rim so a cow stands out against the sky."""
-    size = shapes.COW_PICTURE_SIZE
-    cv = Canvas(size, size)
-    layout = shapes.cow_picture_layout()
+def model_texture(size, layout, views):
+    """Views of a model, laid out as its texture coordinates expect; clear around them, with
+    a thin dark rim so that the thing stands out against the sky."""
+    cv = Canvas(*size)
     rim = (hexcol("2A2222", 0.8), 0.03)
-    for key, parts in (("side", shapes.cow()), ("back", shapes.cow_top())):
+    for key, parts in views:
         _, to_pixel = layout[key]
         draw_shape(cv, parts, lambda pts, f=to_pixel: [f(x, y) for x, y in pts], rim)
     return cv
+
+
+def cow_texture():
+    return model_texture(shapes.COW_PICTURE_SIZE, shapes.cow_picture_layout(),
+                         [("side", shapes.cow()), ("back", shapes.cow_top())])
+
+
+def badger_texture():
+    return model_texture(shapes.BADGER_PICTURE_SIZE, shapes.badger_picture_layout(),
+                         [("side", shapes.badger())])
 
 
 def _box_view(x0, y0, x1, y1, w, h):
@@ -486,6 +494,7 @@ PICTURES = [
     ("cannon_base", cannon_base_texture, "texture of the cannon's base"),
     ("cannon_barrel", cannon_barrel_texture, "texture of the cannon's barrel"),
     ("cow", cow_texture, "the cow from the side and from above, for the cow model"),
+    ("badger", badger_texture, "the badger from the side, for the badger model"),
 ]
 
 

@@ -258,14 +258,13 @@ def bounds(pts):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-# -- the cow's picture ---------------------------------------------------------------------
+# -- pictures for models -------------------------------------------------------------------
 
-# Both views of the cow are painted into one square picture at the same scale, the side view
-# above the back, so that a cow is two textured quads with one material: two draws where a
-# part per colour took forty.
-COW_PICTURE_SIZE = 256
-COW_PICTURE_MARGIN = 0.04   # clear model units around each view (the outline fits in it)
-COW_PICTURE_GAP = 2         # pixels between the views and from the picture's edges
+# A model made of a part per colour costs a draw per part; the cow and the badger are instead
+# painted into pictures, from these outlines, and drawn as textured quads: a draw per view.
+# Views share a picture one above the other, at one scale.
+PICTURE_MARGIN = 0.04   # clear model units around each view (the outline fits in it)
+PICTURE_GAP = 2         # pixels between the views and from the picture's edges
 
 
 def shape_bounds(parts, margin=0.0):
@@ -273,22 +272,40 @@ def shape_bounds(parts, margin=0.0):
     return x0 - margin, y0 - margin, x1 + margin, y1 + margin
 
 
-def cow_picture_layout():
-    """For "side" and "back": the view's rectangle in model units (x0, y0, x1, y1) and a map
-    from a model point (x, y) to picture pixels (column, row; row 0 on top)."""
-    side = shape_bounds(cow(), COW_PICTURE_MARGIN)
-    back = shape_bounds(cow_top(), COW_PICTURE_MARGIN)
-    size, gap = COW_PICTURE_SIZE, COW_PICTURE_GAP
-    width = max(side[2] - side[0], back[2] - back[0])
-    height = (side[3] - side[1]) + (back[3] - back[1])
-    scale = min((size - 2 * gap) / width, (size - 3 * gap) / height)
+def picture_layout(width, height, views):
+    """For each (key, parts) of `views`, top to bottom: the view's rectangle in model units
+    (x0, y0, x1, y1) and a map from a model point (x, y) to picture pixels (column, row;
+    row 0 on top)."""
+    rects = [(key, shape_bounds(parts, PICTURE_MARGIN)) for key, parts in views]
+    gap = PICTURE_GAP
+    most_wide = max(r[2] - r[0] for _, r in rects)
+    all_high = sum(r[3] - r[1] for _, r in rects)
+    scale = min((width - 2 * gap) / most_wide, (height - (len(rects) + 1) * gap) / all_high)
 
     def placed(rect, top):
         x0, _, _, y1 = rect
         return rect, lambda x, y: (gap + (x - x0) * scale, top + (y1 - y) * scale)
 
-    side_rows = (side[3] - side[1]) * scale
-    return {"side": placed(side, gap), "back": placed(back, 2 * gap + side_rows)}
+    layout = {}
+    top = gap
+    for key, rect in rects:
+        layout[key] = placed(rect, top)
+        top += (rect[3] - rect[1]) * scale + gap
+    return layout
+
+
+COW_PICTURE_SIZE = (256, 256)
+BADGER_PICTURE_SIZE = (256, 128)
+
+
+def cow_picture_layout():
+    """The cow's picture: "side" above, "back" below."""
+    return picture_layout(*COW_PICTURE_SIZE, [("side", cow()), ("back", cow_top())])
+
+
+def badger_picture_layout():
+    """The badger's picture: its "side" alone."""
+    return picture_layout(*BADGER_PICTURE_SIZE, [("side", badger())])
 
 
 # -- explosions: unit radius -------------------------------------------------------------
