@@ -1,15 +1,20 @@
 #pragma once
 
 // Shared by the game's simulation tests: a complete set of game keys in the overriding store,
-// recorders for sounds and events, and scripted random numbers.
+// recorders for sounds and events, scripted random numbers, and a creator that lets a test
+// place cows by hand.
 
 #include "CFG/Global.h"
 #include "CFG/Info.h"
+#include "CowCreator.h"
+#include "CowList.h"
+#include "I_CowPosMaker.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/Event_Sound.h"
 #include "EVT/I_EventConsumer.h"
 #include "Game/TimerBase.h"
+#include "MathStuff/Vector3.h"
 #include "RNG/I_Random.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +148,24 @@ public:
 
     std::deque<float> values;
     int draws = 0;
+};
+
+// Takes the world's cow list as the real creator does, so tests can place cows by hand.
+class ListGrab : public Tarvel::CowCreator {
+public:
+    ListGrab(Tarvel::I_CowPosMaker* maker, RNG::I_Random* random)
+        : CowCreator(0, MathStuff::Vector3<float>(0, 0, 0), maker, random) {}
+    void setCows(Tarvel::CowList* cows) override {
+        list = cows;
+        CowCreator::setCows(cows);
+    }
+    Tarvel::CowList* list = nullptr;
+};
+
+// Every cow starts high above the middle of the field.
+class FixedPos : public Tarvel::I_CowPosMaker {
+public:
+    MathStuff::Vector3<float> getCowPos(float) const override { return {0, 100, 0}; }
 };
 
 } // namespace GameTest

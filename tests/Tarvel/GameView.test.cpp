@@ -26,26 +26,11 @@
 
 namespace {
 
+using GameTest::FixedPos;
 using GameTest::GameGL;
+using GameTest::ListGrab;
 using GameTest::Pixel;
 using V = MathStuff::Vector3<float>;
-
-// Hands the world's cow list to the test, as the real creator would take it.
-class ListGrab : public Tarvel::CowCreator {
-public:
-    ListGrab(Tarvel::I_CowPosMaker* maker, RNG::I_Random* random)
-        : CowCreator(0, V(0, 0, 0), maker, random) {}
-    void setCows(Tarvel::CowList* cows) override {
-        list = cows;
-        CowCreator::setCows(cows);
-    }
-    Tarvel::CowList* list = nullptr;
-};
-
-class FixedPos : public Tarvel::I_CowPosMaker {
-public:
-    V getCowPos(float) const override { return V(0, 100, 0); }
-};
 
 Tarvel::ESAInfo esaInfo(float scale, float radius) {
     Tarvel::ESAInfo info;

@@ -4,8 +4,8 @@
 #include "Cow.h"
 #include "CowCreator.h"
 #include "CowList.h"
-#include "GameTestSupport.h"
 #include "GameSound.h"
+#include "GameTestSupport.h"
 #include "Globals.h"
 #include "MyEventType.h"
 #include "Player.h"
@@ -16,25 +16,10 @@
 namespace {
 
 using GameTest::EventLog;
+using GameTest::FixedPos;
+using GameTest::ListGrab;
 using Tarvel::ESA;
 using V = MathStuff::Vector3<float>;
-
-// Takes the world's cow list as the real creator does, so tests can place cows by hand.
-class ListGrab : public Tarvel::CowCreator {
-public:
-    ListGrab(Tarvel::I_CowPosMaker* maker, RNG::I_Random* random)
-        : CowCreator(0, V(0, 0, 0), maker, random) {}
-    void setCows(Tarvel::CowList* cows) override {
-        list = cows;
-        CowCreator::setCows(cows);
-    }
-    Tarvel::CowList* list = nullptr;
-};
-
-class FixedPos : public Tarvel::I_CowPosMaker {
-public:
-    V getCowPos(float) const override { return V(0, 100, 0); }
-};
 
 // A world with an empty wave list, whose cows and badgers the test places where it likes;
 // they stay where they are put.
