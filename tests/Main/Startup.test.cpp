@@ -1,5 +1,6 @@
 // The real program, started in a scratch folder: command-line handling, configuration layers,
 // ability publishing and the report of failed conversions.
+#include "support/GLDriver.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>
         }
         if (!keepDisplay) {
             unsetenv("DISPLAY");
+        }
+        if (const std::string preload = TestSupport::childPreload(); !preload.empty()) {
+            setenv("LD_PRELOAD", preload.c_str(), 1);
         }
         std::vector<char*> argv;
         std::string binary = TARVEL_BINARY;

@@ -1,4 +1,5 @@
 #include "support/GLWindow.h"
+#include "support/GLDriver.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -6,31 +7,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <stdexcept>
 #include <thread>
 
 namespace TestSupport {
-
-namespace {
-
-// Mesa's software driver keeps a little memory for the whole run and is unloaded before the
-// leak checker looks, which then cannot tell whose memory it was. Keeping the driver loaded
-// lets the checker see that the memory is still reachable from it.
-void keepGLDriverLoaded() {
-    static const bool l_done = [] {
-        for (const char* path :
-             {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
-            if (dlopen(path, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
-                break;
-            }
-        }
-        return true;
-    }();
-    (void)l_done;
-}
-
-} // namespace
 
 GLWindow::GLWindow(int width, int height) : m_width(width), m_height(height) {
     keepGLDriverLoaded();
