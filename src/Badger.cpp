@@ -31,7 +31,9 @@ Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime)
     : ESA(info),
       spin(spinSettings().initial, spinSettings().rate, SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD) {
     spin.slewTo(spinSettings().final);
-    aliveTimer.start(aliveTime);
+    // A timer started with 0 never fires, and a badger that never bursts flies for ever: no
+    // flight time means bursting at the next pass.
+    aliveTimer.start(aliveTime == 0 ? 1UL : aliveTime);
 }
 
 void Badger::onUpdate(long ms) {

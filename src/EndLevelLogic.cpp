@@ -75,18 +75,30 @@ void EndLevelLogic::onEnter(const std::string& from, const std::string& exitCode
         addText("LEVEL_START", replaceAll(CFG::get("LEVEL_START_TEXT"), "[LEVEL]", vars.level));
         addText("BONUS", replaceAll(CFG::get("BONUS_TEXT"), "[BONUS]", vars.bonus));
         nextState = fromState;
-        doneTimer.start(cfg.getNumber<unsigned long>("LEVEL_START_DELAY"));
+        waitBeforeDone(cfg.getNumber<unsigned long>("LEVEL_START_DELAY"));
         EVT::Event_Sound woohoo(EVT::ET_SOUND, "WOOHOO", true, 0, 0);
         EVT::EventBus::instance().raiseEvent(&woohoo, false);
     } else {
         nextState = STATE_DONE;
         addText("GAME_OVER", CFG::get("GAME_OVER_TEXT"));
         addText("SCORE", replaceAll(CFG::get("SCORE_TEXT"), "[SCORE]", vars.score));
-        addText("BEST_SCORE", replaceAll(CFG::get("BEST_SCORE_TEXT"), "[SCORE]", vars.bestScore));
-        if (vars.score > vars.bestScore) {
+        // The best score shown is the one that holds once this game is counted.
+        const bool newBest = vars.score > vars.bestScore;
+        addText("BEST_SCORE", replaceAll(CFG::get("BEST_SCORE_TEXT"), "[SCORE]",
+                                         newBest ? vars.score : vars.bestScore));
+        if (newBest) {
             addText("NEW_BEST_SCORE", CFG::get("NEW_BEST_SCORE_TEXT"));
         }
-        doneTimer.start(cfg.getNumber<unsigned long>("GAME_OVER_DELAY"));
+        waitBeforeDone(cfg.getNumber<unsigned long>("GAME_OVER_DELAY"));
+    }
+}
+
+void EndLevelLogic::waitBeforeDone(unsigned long delay) {
+    // A timer started with 0 never fires; no wait means going on at the next pass.
+    if (delay == 0) {
+        result = nextState;
+    } else {
+        doneTimer.start(delay);
     }
 }
 

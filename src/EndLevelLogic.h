@@ -49,6 +49,8 @@ public:
 private:
     // Adds the text of key, placed and coloured by key"_COLOR", key"_XPER" and key"_YPER".
     void addText(const std::string& key, const std::string& text);
+    // Starts the wait for the next state; 0 ms means going on at the next pass.
+    void waitBeforeDone(unsigned long delay);
 
     Game::GameManager* gameManager;
     std::unique_ptr<GameHelper::AutoScaledFont> font;

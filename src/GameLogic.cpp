@@ -90,12 +90,6 @@ GameLogic::GameLogic(Game::GameManager* manager) : gameManager(manager) {
     random = std::make_unique<RNG::RandUniversal>();
     random->initialise(seed);
     autoPauseDelay = cfg.getNumber<unsigned long>("AUTO_PAUSE_DELAY");
-    // Without a delay there is nothing to watch: the pauser's timer never starts.
-    std::vector<int> activity;
-    if (autoPauseDelay != 0) {
-        activity = {ET_FIRE, ET_TURN_CW, ET_TURN_CCW};
-    }
-    autoPauser = std::make_unique<Game::AutoPauser>(autoPauseDelay, activity);
 }
 
 GameLogic::~GameLogic() {
@@ -128,8 +122,19 @@ void GameLogic::onEnter(const std::string& fromState, const std::string&) {
     player->incAmmo(truncToInt(cfg.getNumber<float>("EXTRA_AMMO_MULT") *
                                static_cast<float>(creator->getTotalCows())));
     EVT::EventBus& bus = EVT::EventBus::instance();
+    player->setControlsOn(true);
     EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 1);
     bus.raiseEvent(&choice, false);
+    // The pauser lives only while the game is played: activity on the end-of-level screens or
+    // after the game must not arm a pause that would arrive in the menus.
+    if (!autoPauser) {
+        // Without a delay there is nothing to watch: the pauser's timer never starts.
+        std::vector<int> activity;
+        if (autoPauseDelay != 0) {
+            activity = {ET_FIRE, ET_TURN_CW, ET_TURN_CCW};
+        }
+        autoPauser = std::make_unique<Game::AutoPauser>(autoPauseDelay, activity);
+    }
     autoPauser->enable(0);
     if (cfg.getFlag("MUSIC_ON")) {
         EVT::EventWithString music(EVT::ET_MUSIC, "GAME_MUSIC");
@@ -176,12 +181,25 @@ std::string GameLogic::onUpdate(long elapsed) {
         player->onUpdate(elapsed);
     }
     if (!nextState.empty()) {
-        autoPauser->disable();
+        leavePlay();
     }
     return nextState;
 }
 
+void GameLogic::leavePlay() {
+    autoPauser.reset();
+    if (!player) {
+        return;
+    }
+    // The game's controls rest until the game is entered again; switching the controller off
+    // also lets go of whatever the player held.
+    player->setControlsOn(false);
+    EVT::Event_InputController off(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 0);
+    EVT::EventBus::instance().raiseEvent(&off, false);
+}
+
 void GameLogic::doExit(const std::string&) {
+    autoPauser.reset();
     if (view) {
         gameManager->getViewManager()->remove(view.get());
     }

@@ -59,6 +59,8 @@ public:
 
 private:
     void newGame();
+    // Play stops for another state: no auto pause, no controls.
+    void leavePlay();
 
     Game::GameManager* gameManager;
     std::unique_ptr<RNG::I_Random> random;

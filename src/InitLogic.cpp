@@ -127,8 +127,10 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     globals.logicController =
         dynamic_cast<Game::LogicController*>(gameManager->getLogicController());
 
+    // A style played by pointing: mouse aiming comes on as a setting of the player's, which
+    // the options can still turn off and which is saved.
     if (cfg.get("GAME_STYLE") == "HEADTRACKER") {
-        CFG::getDefaultOverrides()->add("MOUSE_AIM_ON", "YES");
+        settings.setMouseAimOn(true);
     }
     const std::string bestScore = cfg.get("BEST_SCORE");
     Globals::VARS.bestScore = bestScore.empty() ? 0 : Util::strToNum<int>(bestScore, 10);

@@ -19,6 +19,7 @@
 #include "MatSys/MaterialSystemFacade.h"
 #include "MatSys/TextureStore.h"
 #include "Menu/MenuItemHelper.h"
+#include "Menu/MenuItemMultiChoice.h"
 #include "Menu/MenuPage.h"
 #include "Menu/MenuPageBuilder.h"
 #include "ModelSys/ModelSystemFacade.h"
@@ -44,6 +45,8 @@ enum OptionItem {
     OPTION_FULLSCREEN = 8,
     OPTION_RESOLUTION = 9
 };
+// The game style played by pointing, with mouse aiming on.
+const std::string HEADTRACKER = "HEADTRACKER";
 // The item id of a page's exit report.
 constexpr int PAGE_EXIT = -1;
 
@@ -205,6 +208,18 @@ void MenuLogic::mainMenuChoice(const Menu::CallBackInfo& info) {
     }
 }
 
+void MenuLogic::showOption(int itemId, int index) {
+    if (!m_pages[OPTIONS_PAGE]) {
+        return;
+    }
+    for (const auto& item : m_pages[OPTIONS_PAGE]->getItemList()) {
+        auto* choice = dynamic_cast<Menu::MenuItemMultiChoice<MenuLogic>*>(item.get());
+        if (choice && choice->getId() == itemId) {
+            choice->setSelectedIndex(index);
+        }
+    }
+}
+
 void MenuLogic::optionMenuChoice(const Menu::CallBackInfo& info) {
     Settings& settings = Settings::instance();
     const bool on = info.optionIndex != 0;
@@ -214,6 +229,11 @@ void MenuLogic::optionMenuChoice(const Menu::CallBackInfo& info) {
         break;
     case OPTION_GAME_STYLE:
         settings.setGameStyle(info.optionText);
+        // This style is played by pointing: mouse aiming comes on with it, at once.
+        if (info.optionText == HEADTRACKER) {
+            settings.setMouseAimOn(true);
+            showOption(OPTION_MOUSE_AIM, 1);
+        }
         break;
     case OPTION_MOUSE_AIM:
         settings.setMouseAimOn(on);

@@ -50,6 +50,8 @@ private:
     void buildMainPage();
     void buildOptionsPage();
     void showPage(Page page);
+    // Makes an option item of the options page show another option, without a report.
+    void showOption(int itemId, int index);
 
     Game::GameManager* m_gameManager;
     std::unique_ptr<GameHelper::SlideshowView> m_slideshow;

@@ -24,9 +24,12 @@ const std::string PausedLogic::STATE_QUIT = "QUIT";
 
 namespace {
 
-// Item ids of the pause menu; the page exit reports -1.
+// Item ids of the pause menu and of the page that asks before ending the game; a page exit
+// reports -1.
 constexpr int QUIT_ITEM = 0;
 constexpr int RESUME_ITEM = 1;
+constexpr int CONFIRM_NO_ITEM = 2;
+constexpr int CONFIRM_YES_ITEM = 3;
 constexpr int PAGE_EXIT = -1;
 
 // Told by the destructor: the game is going away, so nothing is resumed.
@@ -66,6 +69,15 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
     items.addItem(CFG::get("PAUSE_MENU_RESUME"), RESUME_ITEM);
     menuHelper->setPage(page.get(), CFG::get("PAUSED_TITLE"));
 
+    // Ending a game is asked again, "no" first: the inputs that choose in the menu also fire
+    // and turn in the game, and one press of them must not throw a game away.
+    confirmPage.reset(
+        Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::confirmChoice));
+    Menu::MenuItemHelper<PausedLogic> confirmItems(this, &PausedLogic::confirmChoice,
+                                                   confirmPage.get());
+    confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_NO"), CONFIRM_NO_ITEM);
+    confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_YES"), CONFIRM_YES_ITEM);
+
     fromState = from;
     nextState.clear();
 }
@@ -73,16 +85,35 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
 void PausedLogic::menuChoice(const Menu::CallBackInfo& info) {
     switch (info.itemId) {
     case QUIT_ITEM:
-        nextState = STATE_QUIT;
+        askToQuit();
         break;
     case RESUME_ITEM:
         nextState = fromState;
         break;
     case PAGE_EXIT:
-        nextState = CFG::parser().getFlag("MENU_ESCAPE_QUITS") ? STATE_QUIT : fromState;
+        if (CFG::parser().getFlag("MENU_ESCAPE_QUITS")) {
+            askToQuit();
+        } else {
+            nextState = fromState;
+        }
         break;
     default:
         break;
+    }
+}
+
+void PausedLogic::confirmChoice(const Menu::CallBackInfo& info) {
+    if (info.itemId == CONFIRM_YES_ITEM) {
+        nextState = STATE_QUIT;
+    } else if (menuHelper && page) {
+        // "No" and leaving the page go back to the pause menu.
+        menuHelper->setPage(page.get(), CFG::get("PAUSED_TITLE"));
+    }
+}
+
+void PausedLogic::askToQuit() {
+    if (menuHelper && confirmPage) {
+        menuHelper->setPage(confirmPage.get(), CFG::get("PAUSE_MENU_CONFIRM"));
     }
 }
 
@@ -112,6 +143,7 @@ void PausedLogic::removeMenu() {
     // The helper first: it removes the view, which draws the page with the font.
     menuHelper.reset();
     page.reset();
+    confirmPage.reset();
     font.reset();
     nextState.clear();
 }

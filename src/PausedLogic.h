@@ -19,8 +19,8 @@ class MenuPage;
 
 namespace Tarvel {
 
-// The pause menu over the paused game: resume it or quit it. The game state stays alive
-// behind it; quitting asks that state to tear the game down.
+// The pause menu over the paused game: resume it or quit it, which is asked again. The game
+// state stays alive behind it; quitting asks that state to tear the game down.
 class PausedLogic : public Game::I_LogicState {
 public:
     static const std::string STATE_QUIT;
@@ -41,13 +41,17 @@ public:
     void doExit(const std::string& exitCode) override;
 
     void menuChoice(const Menu::CallBackInfo& info);
+    // The page that asks whether the game is really to end: "no" (id 2), "yes" (id 3).
+    void confirmChoice(const Menu::CallBackInfo& info);
 
 private:
     void removeMenu();
+    void askToQuit();
 
     Game::GameManager* gameManager;
     std::unique_ptr<GameHelper::MenuLogicHelper> menuHelper;
     std::unique_ptr<Menu::MenuPage> page;
+    std::unique_ptr<Menu::MenuPage> confirmPage;
     std::unique_ptr<GameHelper::AutoScaledFont> font;
     std::string nextState;
     std::string fromState;

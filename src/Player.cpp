@@ -53,6 +53,9 @@ Player::~Player() {
 }
 
 void Player::handleEvent(EVT::I_Event* event) {
+    if (!controlsOn) {
+        return;
+    }
     switch (event->type) {
     case ET_FIRE:
         fire();
@@ -108,6 +111,9 @@ void Player::rotateCCW() {
 }
 
 void Player::autoRotateTimerFired(Game::Timer<Player>*) {
+    if (!controlsOn) {
+        return;
+    }
     if (turnCW) {
         rotateCW();
         if (angle == minAngle) {
@@ -177,6 +183,15 @@ float Player::getLookUp() const {
 
 int Player::getAmmo() const {
     return ammo;
+}
+
+void Player::setControlsOn(bool on) {
+    controlsOn = on;
+    turning = false;
+}
+
+bool Player::getControlsOn() const {
+    return controlsOn;
 }
 
 } // namespace Tarvel

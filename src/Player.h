@@ -37,6 +37,10 @@ public:
     virtual float getAngle() const;
     virtual float getLookUp() const;
     virtual int getAmmo() const;
+    // With the controls off the cannon neither turns nor fires: once a level or the game has
+    // ended, nothing may change the ammunition that the bonus was counted from.
+    virtual void setControlsOn(bool on);
+    virtual bool getControlsOn() const;
     virtual void autoRotateTimerFired(Game::Timer<Player>* timer);
 
 private:
@@ -52,6 +56,7 @@ private:
     unsigned long badgerAliveTime;
     bool turnCW = false;
     bool turning = false;
+    bool controlsOn = true;
     unsigned long autoRotateDelay;
     Game::Timer<Player> autoRotateTimer;
 };

@@ -31,7 +31,9 @@ PlayerInput::PlayerInput(Player* player)
     mouseAimTurnSpeed = cfg.getNumber<float>("MOUSE_AIM_TURN_SPEED");
     if (cfg.getFlag("MOUSE_AIM_ON")) {
         EVT::EventBus::instance().addConsumer(ET_AIM_AT, this);
-        aimTimer.start(aimDelay, aimDelay);
+        // No delay means a step every pass; a timer started with 0 would never turn at all.
+        const unsigned long period = aimDelay == 0 ? 1UL : aimDelay;
+        aimTimer.start(period, period);
     }
 }
 

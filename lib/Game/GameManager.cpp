@@ -43,12 +43,22 @@ GameManager::~GameManager() {
 void GameManager::handleEvent(EVT::I_Event* event) {
     switch (event->type) {
     case EVT::ET_PAUSE:
+        // Pauses do not nest: one "RESUME" must always bring the game back, however many
+        // inputs asked for a pause in the same pass.
+        if (m_paused) {
+            break;
+        }
+        m_paused = true;
         TimerBase::setPause(true);
         if (m_logicController) {
             m_logicController->setPause(true);
         }
         break;
     case EVT::ET_RESUME:
+        if (!m_paused) {
+            break;
+        }
+        m_paused = false;
         TimerBase::setPause(false);
         if (m_logicController) {
             m_logicController->setPause(false);

@@ -56,6 +56,7 @@ private:
     std::vector<I_ScreenWatcher*> m_screenWatchers;
     int m_screenWidth = 0;
     int m_screenHeight = 0;
+    bool m_paused = false;
 };
 
 } // namespace Game

@@ -57,6 +57,8 @@ public:
     }
 
     int getSelectedIndex() const { return m_selected; }
+    // Shows another option without reporting it: for a setting that changed elsewhere.
+    void setSelectedIndex(int index) { m_selected = clampIndex(index); }
     const OptionList& getOptionList() const { return m_options; }
 
 private:

@@ -191,6 +191,22 @@ TEST_F(GameManagerTest, PauseAndResumeReachTimersAndTheLogic) {
         log, (Log{"logic.pause", "logic.update(50)", "logic.resume", "timer", "logic.update(50)"}));
 }
 
+TEST_F(GameManagerTest, PausesDoNotNestSoOneResumeBringsTheGameBack) {
+    TimerOwner owner(log);
+    owner.timer.start(10);
+    EVT::Event pause(EVT::ET_PAUSE), resume(EVT::ET_RESUME);
+    EVT::Event_Update update(EVT::ET_UPDATE, 50);
+
+    // A stray resume while running changes nothing either.
+    raise(resume);
+    raise(pause);
+    raise(pause);
+    raise(resume);
+    EXPECT_FALSE(owner.timer.isPaused());
+    raise(update);
+    EXPECT_EQ(log, (Log{"logic.pause", "logic.resume", "timer", "logic.update(50)"}));
+}
+
 TEST_F(GameManagerTest, ScreenSizeGoesToViewsAndWatchersInOrder) {
     FakeWatcher first("first", log), second("second", log);
     manager.getViewManager()->add(&view);

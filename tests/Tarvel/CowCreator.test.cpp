@@ -1,10 +1,13 @@
 #include "CowCreator.h"
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
 #include "Cow.h"
 #include "CowList.h"
 #include "GameTestSupport.h"
 #include "I_CowPosMaker.h"
 #include "MathStuff/AxisRotation.h"
 #include "MyEventType.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,28 @@ TEST(CowCreator, LevelsBeyondTheLastRepeatTheListsWithExtraCows) {
     for (const auto& c : cases) {
         Tarvel::CowCreator creator(c.level, V(0, 0, 0), &pos, &random);
         EXPECT_EQ(creator.getTotalCows(), c.totalCows) << "level " << c.level;
+    }
+}
+
+// The shipped herds, in every game style: no level brings fewer cows than the one before,
+// through several rounds of the lists.
+TEST(CowCreator, ShippedHerdsNeverShrinkFromOneLevelToTheNext) {
+    ASSERT_TRUE(CFG::addConfig(TestSupport::dataPath("../../data/tarvel.cfg")));
+    std::vector<std::string> styles;
+    CFG::parser().getStrings("GAME_STYLES_LIST", styles);
+    ASSERT_FALSE(styles.empty());
+    const int rounds = 4 * (CFG::parser().getNumber<int>("MAX_LEVEL") + 1);
+    PosRecorder pos;
+    ScriptedRandom random;
+    for (const std::string& style : styles) {
+        GameTest::setKeys({{"GAME_STYLE", style}});
+        int before = 0;
+        for (int level = 0; level < rounds; ++level) {
+            Tarvel::CowCreator creator(level, V(0, 0, 0), &pos, &random);
+            EXPECT_GE(creator.getTotalCows(), before) << style << ", level " << level;
+            EXPECT_GT(creator.getTotalCows(), 0) << style << ", level " << level;
+            before = creator.getTotalCows();
+        }
     }
 }
 

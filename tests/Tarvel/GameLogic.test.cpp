@@ -352,6 +352,58 @@ TEST_F(PausingGameTest, ALevelEndSurvivesAPause) {
     EXPECT_EQ(Globals::VARS.level, 1);
 }
 
+// Once a level or the game has ended, the cannon rests and nothing arms a pause: the bonus
+// counted stays the ammunition shown, and no pause reaches the menus after the game.
+TEST_F(PausingGameTest, TheCannonAndThePauserRestOnceTheLevelOrGameHasEnded) {
+    pass();
+    Tarvel::Player* player = game->getPlayer();
+    key('x', true); // a turn held into the end of the level
+    pass();
+    raise(Tarvel::ET_ENDLEVEL);
+    pass();
+    ASSERT_EQ(endLevel->entries, Strings{"RUNNING>ENDLEVEL"});
+    const int ammo = player->getAmmo();
+    const float angle = player->getAngle();
+    ASSERT_EQ(Globals::VARS.bonus, ammo);
+
+    auto playAtTheEndScreen = [&] {
+        for (int i = 0; i < 3; ++i) {
+            key(' ', true);
+            pass(400);
+            key(' ', false);
+            raise(Tarvel::ET_FIRE);
+            raise(Tarvel::ET_TURN_CW);
+            pass(400);
+        }
+    };
+    playAtTheEndScreen();
+    EXPECT_EQ(player->getAmmo(), ammo);
+    EXPECT_EQ(player->getAngle(), angle);
+    EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 0);
+
+    // Back in the game the controls work again, and the turn held before is let go.
+    key('x', false);
+    endLevel->next = "RUNNING";
+    pass();
+    const float resumedAngle = player->getAngle();
+    pass();
+    EXPECT_EQ(player->getAngle(), resumedAngle);
+    const int topped = player->getAmmo();
+    raise(Tarvel::ET_FIRE);
+    EXPECT_EQ(player->getAmmo(), topped - 1);
+
+    // The game ends and is torn down; activity afterwards arms no pause.
+    raise(Tarvel::ET_GAMEOVER);
+    pass();
+    endLevel->next = "DONE";
+    endLevel->onLeave = [this] { game->doExit("PAUSED"); };
+    pass();
+    ASSERT_EQ(menus->entries, Strings{"ENDLEVEL>DONE"});
+    playAtTheEndScreen();
+    pass(2000);
+    EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 0);
+}
+
 // Before the first game and after teardown there is no cannon whose shots could be counted.
 TEST(GameLogicNoGameTest, EventsWithoutAGameAreHarmless) {
     GameTest::useGameKeys(gameKeys());

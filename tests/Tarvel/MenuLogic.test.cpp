@@ -322,6 +322,22 @@ TEST_F(OptionsMenu, EachItemChangesItsSettingAtOnce) {
     EXPECT_EQ(CFG::getDefaultOverrides()->get("LIFE_OPTION"), "Short");
 }
 
+// The style played by pointing turns mouse aiming on at once, and the mouse aiming item shows
+// it: one step back from there turns it off again.
+struct HeadtrackerOptionsMenu : OptionsMenu {
+    HeadtrackerOptionsMenu()
+        : OptionsMenu({{"GAME_STYLES_LIST", "Classic, HEADTRACKER"}, {"MOUSE_AIM_ON", "NO"}}) {}
+};
+
+TEST_F(HeadtrackerOptionsMenu, TurnsMouseAimingOnAtOnce) {
+    ASSERT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, STYLE);
+    EXPECT_EQ(CFG::get("GAME_STYLE"), "HEADTRACKER");
+    EXPECT_TRUE(Tarvel::Settings::instance().getMouseAimOn());
+    menuEvent(EVT::ET_MENU_PREV_OPTION, MOUSE_AIM);
+    EXPECT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
+}
+
 // The back item or leaving the page: either way the main page is shown again.
 class OptionsMenuBack : public OptionsMenu, public ::testing::WithParamInterface<const char*> {
 protected:

@@ -23,8 +23,6 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-constexpr char ESC = 27;
-
 // The game paused into the pause menu, in a real window: a stand-in game state "RUNNING"
 // that pauses at its first update, the pause state and a stand-in "MENUS", with the state
 // table of the program.
@@ -129,7 +127,9 @@ bool green(const unsigned char* p) {
     return p[1] > 200 && p[0] < 60 && p[2] < 60;
 }
 
-TEST(PausedLogic, KeysResumeOrQuitAndTheExitEventQuitsOnlyWhenMenuEscapeQuits) {
+// q chooses the first item of the page shown, r the second: on the pause page "quit" and
+// "resume", on the page that asks before quitting "no" and "yes".
+TEST(PausedLogic, KeysResumeOrQuitAfterAskingAndTheExitEventAsksOnlyWhenMenuEscapeQuits) {
     PauseScene scene;
     ASSERT_EQ(scene.game->entries, (Entries{{"", ""}}));
     StateTest::update();
@@ -138,17 +138,26 @@ TEST(PausedLogic, KeysResumeOrQuitAndTheExitEventQuitsOnlyWhenMenuEscapeQuits) {
     EXPECT_EQ(scene.menus->entries.size(), 0u);
 
     struct Case {
-        char key;
+        std::string keys;
         const char* escapeQuits;
         bool quits;
     };
-    const Case cases[] = {{'r', "", false}, {ESC, "", false},   {ESC, "NO", false},
-                          {'q', "", true},  {ESC, "YES", true}, {ESC, "1", true}};
+    const Case cases[] = {
+        {"r", "", false},
+        {"\x1b", "", false},
+        {"\x1b", "NO", false},
+        // One press of the first item only asks; "no" and leaving the question go back.
+        {"qqr", "", false},
+        {"q\x1br", "", false},
+        {"qr", "", true},
+        {"\x1br", "YES", true},
+        {"\x1b\x1b\x1br", "1", true},
+    };
     bool first = true;
     bool fromMenus = false;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("key ") + std::to_string(c.key) + ", escape quits '" +
-                     c.escapeQuits + "'");
+        SCOPED_TRACE("keys " + testing::PrintToString(c.keys) + ", escape quits '" + c.escapeQuits +
+                     "'");
         // Every entry builds the menu anew.
         if (!first) {
             scene.pauseAgain(fromMenus);
@@ -157,10 +166,20 @@ TEST(PausedLogic, KeysResumeOrQuitAndTheExitEventQuitsOnlyWhenMenuEscapeQuits) {
         GameTest::setKeys({{"MENU_ESCAPE_QUITS", c.escapeQuits}});
         const int resumes = scene.resumes();
         const std::vector<std::string> exits = scene.game->exits;
+        const std::size_t gameEntries = scene.game->entries.size();
+        const std::size_t menuEntries = scene.menus->entries.size();
 
-        StateTest::key(c.key, true);
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            StateTest::key(c.keys[i], true);
+            StateTest::update();
+            StateTest::key(c.keys[i], false);
+            StateTest::update();
+            if (i + 1 < c.keys.size()) {
+                EXPECT_EQ(scene.game->entries.size(), gameEntries) << "left after key " << i;
+                EXPECT_EQ(scene.menus->entries.size(), menuEntries) << "left after key " << i;
+            }
+        }
         scene.updateUntilLeft();
-        StateTest::key(c.key, false);
 
         std::vector<std::string> expectedExits = exits;
         if (c.quits) {

@@ -3,7 +3,7 @@
 
     run.py --binary build/src/tarvel --data data <scenario>
 
-Scenarios: play, sound, close_window, bad_config. Exit status 0 when the scenario passes.
+Scenarios: play, sound, double_pause, close_window, bad_config. Exit status 0 when the scenario passes.
 Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a failed run.
 """
 
@@ -128,6 +128,21 @@ def quit_from_menu(game):
     check(status == 0, "exit status %s\n%s" % (status, game.tail()))
 
 
+def end_game_from_pause(game, after):
+    """From the pause menu with "End this game" selected: choose it, which asks again with
+    "No" selected, then choose "Yes". Waits for the menus."""
+    game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
+    end_pixels = screens.selected_text_pixels(game.screen())
+    # "No, back" is the shorter text.
+    tap_until(game, "Return",
+              lambda: screens.selected_text_pixels(game.screen()) < 0.8 * end_pixels,
+              "the question whether to end the game")
+    no_y = selected_y(game)
+    tap_until(game, "Down", lambda: (selected_y(game) or no_y) > no_y + 10, "selecting Yes")
+    tap_until(game, "Return", lambda: any(s[1] == "MENUS" for s in game.states()[after:]),
+              "ending the game")
+
+
 def no_temp_files(game):
     left = glob.glob(game.settings_path + ".*")
     check(not left, "temporary settings files left behind: %s" % left)
@@ -230,9 +245,7 @@ def scenario_sound(binary, data):
         count = len(game.states())
         tap_until(game, "Escape", lambda: any(s[1] == "PAUSED" for s in game.states()[count:]),
                   "pausing")
-        game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
-        tap_until(game, "Return", lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
-                  "ending the game")
+        end_game_from_pause(game, count)
         wait_menu(game)
         tap_until(game, "Up", lambda: (selected_y(game) or 0) > first_y + 20, "selecting Quit")
         quit_from_menu(game)
@@ -253,6 +266,32 @@ def scenario_sound(binary, data):
         gap = bang[0] - shot[0]
         check(abs(gap - alive_ms / 1000.0) < 0.4,
               "the explosion came %.2f s after the shot, not about %.1f s" % (gap, alive_ms / 1e3))
+
+
+def scenario_double_pause(binary, data):
+    """Two pause keys in one pass, one Play on: the game runs on and its level ends."""
+    args = QUICK + ["HERD_WAVES_0==0:3", "HERD_WAVES_1==0:3"]
+    with Game(binary, data, args) as game:
+        game.start()
+        skip_splash(game)
+        count = len(game.states())
+        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                  "starting a game")
+        after = game.wait_state("RUNNING", after=count)
+        # Both keys go down together, so both pause actions fall in one pass.
+        game.xdotool("keydown", "--delay", "0", "p", "Escape")
+        game.xdotool("keyup", "--delay", "0", "p", "Escape")
+        after = game.wait_state("PAUSED", after=after, timeout=10)
+        # "Play on" is the second item.
+        game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
+        end_y = selected_y(game)
+        tap_until(game, "Down", lambda: (selected_y(game) or end_y) > end_y + 10,
+                  "selecting Play on")
+        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[after:]),
+                  "playing on")
+        # Three seconds without cows: the level ends unless its timers stayed paused.
+        game.wait_state("ENDLEVEL", "ENDLEVEL", after=after, timeout=20)
+        game.check_sanitizers()
 
 
 def scenario_close_window(binary, data):
@@ -329,6 +368,7 @@ def scenario_bad_config(binary, data):
 SCENARIOS = {
     "play": scenario_play,
     "sound": scenario_sound,
+    "double_pause": scenario_double_pause,
     "close_window": scenario_close_window,
     "bad_config": scenario_bad_config,
 }

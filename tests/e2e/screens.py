@@ -39,6 +39,13 @@ def yellow_rows(image, box=MENU_ITEMS_BOX):
     return weight / total if total > 60 else None
 
 
+def selected_text_pixels(image, box=MENU_ITEMS_BOX):
+    """How many pixels of the selected item's text there are (every other column)."""
+    x0, y0, w, h = box
+    return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w, 2)
+               if is_selected_text(*image.pixel(x, y)))
+
+
 def menu_text_pixels(image):
     return image.count(is_selected_text, MENU_ITEMS_BOX)
 
