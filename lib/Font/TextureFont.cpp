@@ -7,6 +7,8 @@
 
 #include <FTGL/ftgl.h>
 
+#include <algorithm>
+
 namespace FontFTGL {
 
 namespace {
@@ -52,16 +54,30 @@ FTPoint TextureFont::display(const std::string& text, const FTPoint& position,
     if (useColor) {
         useColor->use();
     }
+    // FTGL binds its glyph textures on unit 0 and gives texture coordinates for that unit
+    // only, so the font's texture goes on a later unit and takes its coordinates from the
+    // text's position: one repeat per point size, from the pen position up and along.
+    const int unit = std::max(m_textureUnit, 1);
     if (useTexture) {
-        useTexture->beginUsing(m_textureUnit);
-        // FTGL binds its glyph textures on the active unit; on any other unit they would
-        // replace ours.
+        useTexture->beginUsing(unit);
+        const float scale = 1.0f / static_cast<float>(std::max(getSize(), 1));
+        const GLfloat sPlane[] = {scale, 0.0f, 0.0f, -static_cast<float>(position.X()) * scale};
+        const GLfloat tPlane[] = {0.0f, scale, 0.0f, -static_cast<float>(position.Y()) * scale};
+        glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        glTexGenfv(GL_S, GL_OBJECT_PLANE, sPlane);
+        glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
         glActiveTexture(GL_TEXTURE0);
         glClientActiveTexture(GL_TEXTURE0);
     }
     const FTPoint end = m_font->Render(text.c_str(), -1, position, FTPoint(), FTGL::RENDER_ALL);
     if (useTexture) {
-        useTexture->endUsing(m_textureUnit);
+        useTexture->endUsing(unit);
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
         glActiveTexture(GL_TEXTURE0);
         glClientActiveTexture(GL_TEXTURE0);
     }

@@ -24,8 +24,9 @@ public:
     bool setSize(int size) override;
     // size + size / 2.
     float getRowHeight() const override;
-    // The given colour and texture, or the defaults. An invalid font draws nothing and returns
-    // the position.
+    // The given colour and texture, or the defaults. The texture is laid over the glyphs, one
+    // repeat per point size from the pen position; it cannot share unit 0 with the glyphs, so
+    // unit 0 means unit 1. An invalid font draws nothing and returns the position.
     FTPoint display(const std::string& text, const FTPoint& position,
                     MatSys::I_Color* color = nullptr,
                     MatSys::I_Texture* texture = nullptr) override;

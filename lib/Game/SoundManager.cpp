@@ -189,9 +189,17 @@ bool SoundManager::loadSounds(const std::string& fileName) {
 }
 
 void SoundManager::setEffects(bool on) {
+    const bool wasOn = m_effects;
     m_effects = on;
     if (!on) {
         m_impl->stopAll();
+        return;
+    }
+    // Switching off stopped the music too, and asking for the same music again does nothing,
+    // so it starts again here.
+    const Impl::SFX* music = m_impl->findEffect(m_music);
+    if (!wasOn && music && !m_controller->isPlaying(music->sourceId)) {
+        m_impl->start(*music, 0, 0);
     }
 }
 

@@ -28,7 +28,8 @@ public:
     // Stops the current music and starts the effect of that name; the same name again does
     // nothing. Does not depend on the effects flag.
     virtual void setMusic(const std::string& name);
-    // Switching off stops every effect's source, the music's included.
+    // Switching off stops every effect's source, the music's included; switching on again
+    // starts the current music when it is not playing.
     virtual void setEffects(bool on);
     // Adds the sources, sound files and effects of the file. False for an empty or unreadable
     // file name and at the first source or sound file the controller refuses. A gain, pitch,

@@ -42,6 +42,23 @@ struct salController::Impl {
         }
         return &source->second;
     }
+
+    // OpenAL refuses to delete a buffer that a source still holds, even a stopped one, so the
+    // sources that last played it are stopped and emptied first. They have no sound then.
+    void releaseBuffer(int bufferId, ALuint name) {
+        for (auto it = currentBuffer.begin(); it != currentBuffer.end();) {
+            auto source = sources.find(it->first);
+            if (it->second != bufferId || source == sources.end()) {
+                ++it;
+                continue;
+            }
+            alSourceStop(source->second.name);
+            alSourcei(source->second.name, AL_BUFFER, 0);
+            it = currentBuffer.erase(it);
+        }
+        alDeleteBuffers(1, &name);
+        alGetError();
+    }
 };
 
 namespace {
@@ -182,9 +199,7 @@ bool salController::load(int id, const std::string& fileName) {
     }
     auto known = m_impl->buffers.find(id);
     if (known != m_impl->buffers.end()) {
-        // Fails while a source still holds the old buffer; the device frees it at the end.
-        alDeleteBuffers(1, &known->second.name);
-        alGetError();
+        m_impl->releaseBuffer(id, known->second.name);
     }
     m_impl->buffers[id] = record;
     return true;

@@ -1,12 +1,15 @@
 #include "Font/TextureFont.h"
 
 #include "MatSys/OGL/Color.h"
+#include "MatSys/OGL/Texture.h"
 
 #include "FontTestSupport.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,90 @@ TEST(TextureFont, TheDefaultColourIsUsedWhenNoneIsGiven) {
                      return p[1] > 200 && p[0] == 0;
                  }).empty());
     EXPECT_TRUE(FontTest::litBox(64, 64, [](const unsigned char* p) { return p[0] > 0; }).empty());
+}
+
+// An 8x8 texture, rows from the bottom up, each row in the colour its row number picks.
+std::vector<unsigned char> rowsOf(const std::vector<Util::RGBA>& rows) {
+    std::vector<unsigned char> pixels;
+    for (const Util::RGBA& row : rows) {
+        for (int x = 0; x < 8; ++x) {
+            pixels.insert(pixels.end(), {row.r, row.g, row.b, row.a});
+        }
+    }
+    return pixels;
+}
+
+const MatSys::TextureOptions PLAIN(true, false, false);
+const Util::RGBA RED(255, 0, 0, 255);
+const Util::RGBA BLUE(0, 0, 255, 255);
+
+bool anyGreen(const unsigned char* p) {
+    return p[1] > 0;
+}
+
+// White text in a solid red texture comes out red, however the texture is handed over, and the
+// texture units are left as they were found.
+TEST(TextureFont, WhiteTextTakesTheColourOfItsTexture) {
+    struct Case {
+        const char* what;
+        bool asDefault;
+        int unit;
+    };
+    const Case cases[] = {
+        {"given to display", false, 0},
+        {"default on unit 0", true, 0},
+        {"default on unit 2", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::GLWindow window(128, 64);
+        FontTest::pixelProjection(128, 64);
+        FontFTGL::TextureFont font(PATH, 24);
+        MatSys::OGL::Color white(Util::RGBA(255, 255, 255, 255));
+        const std::vector<unsigned char> red = rowsOf(std::vector<Util::RGBA>(8, RED));
+        MatSys::OGL::Texture texture(red.data(), 32, 8, 8, 1, PLAIN);
+        if (c.asDefault) {
+            font.setTexture(&texture, c.unit);
+            font.display("HH", FTPoint(20, 30, 0), &white);
+        } else {
+            font.display("HH", FTPoint(20, 30, 0), &white, &texture);
+        }
+
+        EXPECT_FALSE(FontTest::litBox(128, 64, FontTest::red).empty());
+        EXPECT_TRUE(FontTest::litBox(128, 64, anyGreen).empty());
+        GLint active = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+        EXPECT_EQ(active, GL_TEXTURE0);
+        for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE2}) {
+            glActiveTexture(unit);
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+}
+
+// The texture starts at the baseline and repeats once per point size: red below, blue above
+// shows red in the lower part of a capital and blue in its top.
+TEST(TextureFont, TheTextureRisesFromTheBaseline) {
+    TestSupport::GLWindow window(128, 64);
+    FontTest::pixelProjection(128, 64);
+    FontFTGL::TextureFont font(PATH, 32);
+    MatSys::OGL::Color white(Util::RGBA(255, 255, 255, 255));
+    const std::vector<unsigned char> pixels = rowsOf({RED, RED, RED, RED, BLUE, BLUE, BLUE, BLUE});
+    MatSys::OGL::Texture texture(pixels.data(), 32, 8, 8, 1, PLAIN);
+    font.display("HH", FTPoint(20, 16, 0), &white, &texture);
+
+    const Box red = FontTest::litBox(128, 64, FontTest::red);
+    const Box blue =
+        FontTest::litBox(128, 64, [](const unsigned char* p) { return p[2] > 200 && p[0] < 40; });
+    ASSERT_FALSE(red.empty());
+    ASSERT_FALSE(blue.empty());
+    EXPECT_GE(red.y0, 16);
+    EXPECT_LT(red.y1, blue.y0);
+    // The capital is 0.73 of the size high, so its top reaches into the blue half.
+    EXPECT_NEAR(blue.y1, 16 + 23, 2);
 }
 
 TEST(TextureFont, SizesCanChangeButNotBelowOne) {

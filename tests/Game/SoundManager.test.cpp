@@ -273,6 +273,46 @@ TEST(SoundManager, DisabledEffectsIgnoreSoundEventsButNotMusic) {
     EXPECT_EQ(rig.fake.log, (Log{"stop 3", "play 3 5 70 100"}));
 }
 
+// Switching effects off stops the music with them; switching them on again brings back the
+// music that should be playing, and only that.
+TEST(SoundManager, SwitchingEffectsBackOnResumesTheMusic) {
+    struct Case {
+        const char* what;
+        const char* music; // set while effects are on; empty for none
+        bool turnOff;
+        const char* musicWhileOff; // set while effects are off; null for no change
+        Log log;                   // calls made by switching effects on
+    };
+    const std::vector<Case> cases = {
+        {"off and on", "tune", true, nullptr, {"play 3 4 60 100"}},
+        {"music changed while off", "tune", true, "march", {}},
+        {"music stopped while off", "tune", true, "", {}},
+        {"no music", "", true, nullptr, {}},
+        {"on while on", "tune", false, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.manager->setMusic(c.music);
+        if (c.turnOff) {
+            rig.manager->setEffects(false);
+        }
+        if (c.musicWhileOff) {
+            rig.manager->setMusic(c.musicWhileOff);
+        }
+        rig.fake.log.clear();
+        rig.manager->setEffects(true);
+        EXPECT_EQ(rig.fake.log, c.log);
+    }
+    // A piece that ended while effects were on is not started by them coming on again.
+    Rig rig;
+    rig.manager->setMusic("tune");
+    rig.fake.playing.clear();
+    rig.fake.log.clear();
+    rig.manager->setEffects(true);
+    EXPECT_TRUE(rig.fake.log.empty());
+}
+
 TEST(SoundManager, MusicChangesOnlyWithTheName) {
     Rig rig;
     rig.manager->setMusic("tune");

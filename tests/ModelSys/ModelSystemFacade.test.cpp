@@ -46,6 +46,18 @@ Pixel rgb(const TestSupport::GLWindow& window, int x, int y) {
     return Pixel(p.begin(), p.begin() + 3);
 }
 
+// Four units across a 64x64 window, sixteen pixels each, cleared to black.
+void clearUnitView() {
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 4, 0, 4, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 TEST(ModelSystemFacade, DrawsAPolyModelThroughTheRenderQueue) {
     TestSupport::GLWindow window(64, 64);
     OGL::Controller controller(Render::ViewData{});
@@ -57,15 +69,7 @@ TEST(ModelSystemFacade, DrawsAPolyModelThroughTheRenderQueue) {
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(childNames(*ship), (Names{"ship.hull", "ship.fin"}));
 
-    // Four units across the window, sixteen pixels each.
-    glViewport(0, 0, 64, 64);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 4, 0, 4, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearUnitView();
     MathStuff::Orientation<float> at;
     at.position = {0, 1, 0};
     ship->display(controller.getRenderQueue(), at, nullptr);
@@ -75,6 +79,27 @@ TEST(ModelSystemFacade, DrawsAPolyModelThroughTheRenderQueue) {
     EXPECT_EQ(rgb(window, 24, 24), (Pixel{0, 0, 0}));   // the gap between them
     EXPECT_EQ(rgb(window, 8, 8), (Pixel{0, 0, 0}));     // below the raised model
     EXPECT_EQ(rgb(window, 60, 60), (Pixel{0, 0, 0}));   // the fin's empty corner
+}
+
+// The loaders bind each new vertex array to fill it; a model drawn before still draws after.
+TEST(ModelSystemFacade, AModelStillDrawsAfterAnotherFileIsLoaded) {
+    for (const char* file : {"tile.pmf", "obj/model.obj"}) {
+        SCOPED_TRACE(file);
+        TestSupport::GLWindow window(64, 64);
+        OGL::Controller controller(Render::ViewData{});
+        auto facade = makeFacade(&controller);
+        std::unique_ptr<Model> hull(facade->makeViaModelFile("ship.pmf", "ship.hull"));
+        ASSERT_NE(hull, nullptr);
+        clearUnitView();
+        hull->display(controller.getRenderQueue(), MathStuff::Orientation<float>(), nullptr);
+        ASSERT_EQ(rgb(window, 8, 8), (Pixel{255, 0, 0}));
+
+        std::string log;
+        ASSERT_TRUE(facade->loadModelFile(file, log)) << log;
+        clearUnitView();
+        hull->display(controller.getRenderQueue(), MathStuff::Orientation<float>(), nullptr);
+        EXPECT_EQ(rgb(window, 8, 8), (Pixel{255, 0, 0}));
+    }
 }
 
 TEST(ModelSystemFacade, MakesModelsFromMeshesFilesAndDefinitions) {

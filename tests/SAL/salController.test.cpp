@@ -3,9 +3,11 @@
 #include "support/SoundCapture.h"
 #include "support/TempDir.h"
 
+#include <AL/al.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,44 @@ TEST_F(SalControllerTest, LoopingSourcePlaysOnPastTheEndOfItsSound) {
     EXPECT_GT(sound.level(660.0), HEARD / 4);
     EXPECT_LT(sound.tailLevel(660.0, TAIL), HEARD / 40);
     EXPECT_LT(sound.level(330.0), HEARD / 40);
+}
+
+// The OpenAL buffers that sources of the current context hold. Sources are numbered from 1
+// upwards, so a short scan finds them all.
+std::set<ALint> heldBuffers() {
+    std::set<ALint> held;
+    for (ALuint name = 1; name < 256; ++name) {
+        ALint buffer = 0;
+        if (alIsSource(name) && (alGetSourcei(name, AL_BUFFER, &buffer), buffer != 0)) {
+            held.insert(buffer);
+        }
+    }
+    return held;
+}
+
+TEST_F(SalControllerTest, ReloadingASoundThatSourcesHoldFreesTheOldBuffer) {
+    ASSERT_TRUE(controller->addSource(1, true));
+    ASSERT_TRUE(controller->addSource(2, false));
+    loadTone(1, 330.0);
+    // Source 2 has played the sound to its end; a stopped source still holds its buffer.
+    controller->play(2, 1, 100, 100);
+    ASSERT_TRUE(waitUntilSilent({2}));
+    controller->play(1, 1, 100, 100);
+    const std::set<ALint> before = heldBuffers();
+    ASSERT_EQ(before.size(), 1u);
+    const auto old = static_cast<ALuint>(*before.begin());
+
+    loadTone(1, 440.0);
+    EXPECT_FALSE(alIsBuffer(old));
+    EXPECT_TRUE(heldBuffers().empty());
+    EXPECT_FALSE(controller->isPlaying(1));
+
+    controller->play(1, 1, 100, 100);
+    EXPECT_TRUE(controller->isPlaying(1));
+    TestSupport::sleepSeconds(SETTLE);
+    const CapturedSound sound = finish();
+    EXPECT_GT(sound.tailLevel(440.0, TAIL), HEARD);
+    EXPECT_LT(sound.tailLevel(330.0, TAIL), HEARD / 40);
 }
 
 TEST_F(SalControllerTest, StoppedSourceIsSilentAfterwards) {

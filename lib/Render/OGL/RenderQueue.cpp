@@ -26,6 +26,17 @@ void RenderQueue::releaseVertexArray(const Render::I_VertexArray* vertexArray) {
     }
 }
 
+void RenderQueue::releaseBoundVertexArray() {
+    releaseVertexArray(boundVertexArray());
+}
+
+void RenderQueue::forgetVertexArray(const Render::I_VertexArray* vertexArray) {
+    const Render::I_VertexArray*& bound = boundVertexArray();
+    if (bound == vertexArray) {
+        bound = nullptr;
+    }
+}
+
 void RenderQueue::add(const MathStuff::Orientation<float>& orientation, const ModelSys::Mesh* mesh,
                       MatSys::Material* material) {
     add(orientation, MathStuff::Vector3<float>(0.0f, 0.0f, 0.0f), mesh, material);

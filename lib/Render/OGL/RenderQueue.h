@@ -26,6 +26,12 @@ public:
     // To be called by a vertex array that is going away: if the last draw bound it, it is
     // unbound and forgotten, so no later draw calls into it.
     static void releaseVertexArray(const Render::I_VertexArray* vertexArray);
+    // To be called by a vertex array before it binds itself: the array of the last draw is
+    // unbound and forgotten, so its client states do not linger and the next draw binds again.
+    static void releaseBoundVertexArray();
+    // To be called by a vertex array that has unbound itself: if the last draw bound it, it is
+    // forgotten, so the next draw binds it again.
+    static void forgetVertexArray(const Render::I_VertexArray* vertexArray);
 
 private:
     static const Render::I_VertexArray*& boundVertexArray();

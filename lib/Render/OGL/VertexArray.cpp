@@ -138,6 +138,9 @@ void VertexArray::putData(const void* src, int bytes, int offset) {
 }
 
 void VertexArray::beginUsing() const {
+    // Whoever binds an array, the render queue included, replaces the pointers of the one it
+    // remembers: that one lets go first, and the queue binds it again when it draws it next.
+    Render::OGL::RenderQueue::releaseBoundVertexArray();
     // Buffer 0 for client memory, so a buffer object left bound cannot turn our client
     // addresses into offsets.
     bindBuffer(m_target, m_bufferId);
@@ -178,6 +181,7 @@ void VertexArray::endUsing() const {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
     bindBuffer(m_target, 0);
+    Render::OGL::RenderQueue::forgetVertexArray(this);
 }
 
 void VertexArray::discardGLErrors() {

@@ -30,6 +30,8 @@ public:
     // A range that does not lie inside the block copies nothing.
     void getData(void* dst, int bytes, int offset) const override;
     void putData(const void* src, int bytes, int offset) override;
+    // Binding first unbinds the array the render queue remembers; unbinding makes the queue
+    // forget this one. Either way its next draw binds its array again.
     void beginUsing() const override;
     void endUsing() const override;
 
