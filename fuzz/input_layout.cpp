@@ -1,13 +1,20 @@
 // Builds an input controller from arbitrary bytes as its layout file, then drives it with
 // input taken from the same bytes: keys, mouse moves and clicks, joypad states, area jumps
-// and time passing.
+// and time passing. Input goes through the bus as in the game, and so do the actions the
+// layout raises, whatever event type they name: they reach the controller, the mouse and the
+// joypad as framework events would.
+#include "Devices/DeviceRegistry.h"
+#include "Devices/Joypad.h"
+#include "Devices/Mouse.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
+#include "EVT/Event_EnterLeave.h"
 #include "EVT/Event_InputController.h"
 #include "EVT/Event_Joypad.h"
 #include "EVT/Event_Key.h"
 #include "EVT/Event_Mouse.h"
+#include "EVT/Event_Update.h"
 #include "FuzzSupport.h"
 #include "Input/Input.h"
 #include "Util/ConversionError.h"
@@ -54,6 +61,47 @@ public:
     long count = 0;
 };
 
+// Does what the game manager and the view owning the controller do with the bus's input and
+// updates.
+class Router : public EVT::I_EventConsumer {
+public:
+    explicit Router(Input::InputController& controller) : m_controller(controller) {
+        for (int type :
+             {EVT::ET_KEY, EVT::ET_MOUSE, EVT::ET_JOYPAD, EVT::ET_ENTERLEAVE, EVT::ET_UPDATE}) {
+            EVT::EventBus::instance().addConsumer(type, this);
+        }
+    }
+    Router(const Router&) = delete;
+    Router& operator=(const Router&) = delete;
+    ~Router() override { EVT::EventBus::instance().removeConsumer(this); }
+    void handleEvent(EVT::I_Event* event) override {
+        if (event->type != EVT::ET_UPDATE) {
+            m_controller.onInput(event);
+        } else if (const auto* update = dynamic_cast<EVT::Event_Update*>(event)) {
+            m_controller.onUpdate(update->elapsed);
+        }
+    }
+
+private:
+    Input::InputController& m_controller;
+};
+
+// The game's devices, registered for the input handler while one input runs.
+struct GameDevices {
+    GameDevices() {
+        Devices::setMouse(&mouse);
+        Devices::setJoypad(&joypad);
+    }
+    GameDevices(const GameDevices&) = delete;
+    GameDevices& operator=(const GameDevices&) = delete;
+    ~GameDevices() {
+        Devices::setMouse(nullptr);
+        Devices::setJoypad(nullptr);
+    }
+    Devices::Mouse mouse{640, 480};
+    Devices::Joypad joypad;
+};
+
 const std::string& scratchFile() {
     static const std::string l_path =
         "/tmp/tarvel-fuzz-layout-" + std::to_string(getpid()) + ".cfg";
@@ -69,7 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Renderer renderer;
     Factory factory;
     Counter counter;
+    GameDevices devices;
     Input::InputController controller("FUZZ", &renderer);
+    Router router(controller);
     try {
         controller.init(path, &factory);
     } catch (const Util::ConversionError&) {
@@ -91,24 +141,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (op) {
         case 0: {
             EVT::Event_Key key(EVT::ET_KEY, static_cast<char>(a), down, 0);
-            controller.onInput(&key);
+            bus.raiseEvent(&key, false);
             break;
         }
         case 1: {
             EVT::Event_Mouse mouse(EVT::ET_MOUSE, a * 3 - 20, b * 2 - 20, 1 << (data[i + 3] % 4),
                                    down);
-            controller.onInput(&mouse);
+            bus.raiseEvent(&mouse, false);
             break;
         }
         case 2: {
             const bool buttons[4] = {(b & 1) != 0, (b & 2) != 0, (b & 4) != 0, (b & 8) != 0};
             EVT::Event_Joypad pad(EVT::ET_JOYPAD, 0, a % 3 - 1, b % 3 - 1, buttons);
-            controller.onInput(&pad);
+            bus.raiseEvent(&pad, false);
             break;
         }
-        case 3:
-            controller.onUpdate(a * 16 + b);
+        case 3: {
+            if (down) {
+                EVT::Event_EnterLeave focus(EVT::ET_ENTERLEAVE, (b & 1) != 0);
+                bus.raiseEvent(&focus, false);
+            }
+            EVT::Event_Update update(EVT::ET_UPDATE, a * 16 + b);
+            bus.raiseEvent(&update, false);
             break;
+        }
         case 4: {
             EVT::EventWithString jump(EVT::ET_AREA_GOTO, std::string(1, static_cast<char>(a)));
             bus.raiseEvent(&jump, false);
@@ -119,5 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
     }
+    // Only the choice of a controller switches it off, and nothing here made one: an action
+    // that names "INPUT_CONTROLLER" carries no choice.
+    FuzzSupport::check(controller.isActive());
     return 0;
 }

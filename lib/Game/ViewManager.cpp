@@ -50,16 +50,22 @@ void ViewManager::setScreenSize(int width, int height) {
     }
     m_width = width;
     m_height = height;
-    // A view whose removal is pending may already be gone: its owner may delete it right
-    // after removing it.
+    // Views still waiting for their first pass were told the old size when added. Those that
+    // are added while views are told come with the new size already, so only these are told.
+    const std::vector<I_View*> waiting = m_pendingAdditions;
+    // By index, as the views called may add or remove views. A view whose removal is pending
+    // may already be gone: its owner may delete it right after removing it.
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         if (viewStillValid(m_views[i])) {
             m_views[i]->setScreenSize(width, height);
         }
     }
-    // Views still waiting for their first pass were told the old size when added.
-    for (I_View* view : m_pendingAdditions) {
-        view->setScreenSize(width, height);
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        // Removing a waiting view takes it off the list at once.
+        if (std::find(m_pendingAdditions.begin(), m_pendingAdditions.end(), waiting[i]) !=
+            m_pendingAdditions.end()) {
+            waiting[i]->setScreenSize(width, height);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
+#include "EVT/Event_EnterLeave.h"
 #include "EVT/Event_InputController.h"
 #include "EVT/Event_Joypad.h"
 #include "EVT/Event_Key.h"
@@ -129,21 +130,25 @@ bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFact
 }
 
 void InputController::handleEvent(EVT::I_Event* event) {
+    // A layout may raise any type as an action, carrying only a text: an event of the right
+    // type but another class asks for nothing.
     if (event->type == EVT::ET_INPUT_CONTROLLER) {
-        auto* choice = static_cast<EVT::Event_InputController*>(event);
-        setActive(choice->value != 0 && choice->text == getName());
+        if (const auto* choice = dynamic_cast<EVT::Event_InputController*>(event)) {
+            setActive(choice->value != 0 && choice->text == getName());
+        }
         return;
     }
     if (!m_active) {
         return;
     }
     if (event->type == EVT::ET_AREA_GOTO) {
+        const auto* jump = dynamic_cast<EVT::EventWithString*>(event);
         // Areas whose enter actions jump to each other would otherwise bounce for ever
         // without the player doing anything.
-        if (++m_jumpsWithoutInput > MAX_JUMPS_WITHOUT_INPUT) {
+        if (jump == nullptr || ++m_jumpsWithoutInput > MAX_JUMPS_WITHOUT_INPUT) {
             return;
         }
-        if (!m_handler->gotoArea(static_cast<EVT::EventWithString*>(event)->getString())) {
+        if (!m_handler->gotoArea(jump->getString())) {
             m_handler->setArea(ANYWHERE);
         }
     }
@@ -151,7 +156,13 @@ void InputController::handleEvent(EVT::I_Event* event) {
 }
 
 void InputController::setActive(bool active) {
+    SwitchController::ActionList releases;
     if (active != m_active) {
+        // The input going up will reach the controller taking over, not this one, so what
+        // is held here is let go now.
+        if (!active) {
+            m_switches->releaseAll(releases);
+        }
         m_handler->setArea(ANYWHERE);
     }
     m_active = active;
@@ -159,38 +170,48 @@ void InputController::setActive(bool active) {
     if (m_renderer != nullptr) {
         m_renderer->setUsedBy(getName(), active);
     }
+    raise(releases);
 }
 
 EVT::I_Event* InputController::onInput(EVT::I_Event* event) {
     if (!m_active) {
         return event;
     }
-    m_jumpsWithoutInput = 0;
+    // Only input from the devices counts; what a layout raises under these types does not,
+    // or areas that jump to each other while raising it would never stop.
     switch (event->type) {
-    case EVT::ET_MOUSE: {
-        auto* mouse = static_cast<EVT::Event_Mouse*>(event);
-        if (m_renderer != nullptr) {
-            Geom::Rect<int> box = m_renderer->getInputBox();
-            if (mouse->x >= box.x && mouse->x <= box.x + box.width && mouse->y >= box.y &&
-                mouse->y <= box.y + box.height) {
-                m_handler->handleMouse(mouse->x, mouse->y, mouse->button, mouse->pressed);
+    case EVT::ET_MOUSE:
+        if (const auto* mouse = dynamic_cast<EVT::Event_Mouse*>(event)) {
+            m_jumpsWithoutInput = 0;
+            if (m_renderer != nullptr) {
+                Geom::Rect<int> box = m_renderer->getInputBox();
+                if (mouse->x >= box.x && mouse->x <= box.x + box.width && mouse->y >= box.y &&
+                    mouse->y <= box.y + box.height) {
+                    m_handler->handleMouse(mouse->x, mouse->y, mouse->button, mouse->pressed);
+                }
             }
         }
         break;
-    }
-    case EVT::ET_KEY: {
-        auto* key = static_cast<EVT::Event_Key*>(event);
-        if (key->pressed || !m_keyReleaseGuard) {
-            m_keyReleaseGuard = false;
-            m_handler->handleKey(static_cast<unsigned char>(key->key), key->pressed);
+    case EVT::ET_KEY:
+        if (const auto* key = dynamic_cast<EVT::Event_Key*>(event)) {
+            m_jumpsWithoutInput = 0;
+            if (key->pressed || !m_keyReleaseGuard) {
+                m_keyReleaseGuard = false;
+                m_handler->handleKey(static_cast<unsigned char>(key->key), key->pressed);
+            }
         }
         break;
-    }
-    case EVT::ET_JOYPAD: {
-        auto* pad = static_cast<EVT::Event_Joypad*>(event);
-        m_handler->handleJoypad(pad->x, pad->y, pad->buttons);
+    case EVT::ET_JOYPAD:
+        if (const auto* pad = dynamic_cast<EVT::Event_Joypad*>(event)) {
+            m_jumpsWithoutInput = 0;
+            m_handler->handleJoypad(pad->x, pad->y, pad->buttons);
+        }
         break;
-    }
+    case EVT::ET_ENTERLEAVE:
+        if (dynamic_cast<EVT::Event_EnterLeave*>(event) != nullptr) {
+            m_jumpsWithoutInput = 0;
+        }
+        break;
     default:
         break;
     }
@@ -224,7 +245,11 @@ void InputController::raiseEvents() {
     // Handlers may feed this controller again while the list is walked.
     SwitchController::ActionList raising(actions);
     m_handler->clearActions();
-    for (const ActionId& action : raising) {
+    raise(raising);
+}
+
+void InputController::raise(const SwitchController::ActionList& actions) {
+    for (const ActionId& action : actions) {
         EVT::EventWithString event(action.getId(), action.getString());
         EVT::EventBus::instance().raiseEvent(&event, true);
     }

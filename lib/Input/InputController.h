@@ -1,11 +1,13 @@
 #pragma once
 
 #include "EVT/I_EventConsumer.h"
+#include "Input/ActionId.h"
 #include "Input/TriggerId.h"
 #include "Util/NamedObject.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace EVT {
 class I_Event;
@@ -41,6 +43,7 @@ public:
     virtual void raiseEvents();
 
     bool isActive() const { return m_active; }
+    // Switching off raises the release of every switch that is down.
     void setActive(bool active);
 
     ScreenAreaController& getAreaController() { return *m_areas; }
@@ -48,6 +51,8 @@ public:
     InputHandler& getInputHandler() { return *m_handler; }
 
 private:
+    static void raise(const std::vector<ActionId>& actions);
+
     bool m_active = false;
     // Set on activation: the release of the key that brought this controller up belongs to
     // the controller that was active when it went down.

@@ -40,6 +40,12 @@ public:
     virtual void setTimeUntilRelease(long msecs) { m_untilRelease = msecs; }
     virtual void isHeld(bool held) { m_held = held; }
     virtual void keepHeld(bool keep) { m_keepHeld = keep; }
+    // The input went down and the press action has not fired for it yet.
+    virtual bool pressPending() const { return m_pressPending; }
+    virtual void pressPending(bool pending) { m_pressPending = pending; }
+    // The press action has fired and its release (or last hold release) has not.
+    virtual bool isPressed() const { return m_pressed; }
+    virtual void isPressed(bool pressed) { m_pressed = pressed; }
 
 private:
     std::string m_area;
@@ -53,6 +59,8 @@ private:
     long m_untilRelease = 0;
     bool m_held = false;
     bool m_keepHeld = false;
+    bool m_pressPending = false;
+    bool m_pressed = false;
 };
 
 } // namespace Input

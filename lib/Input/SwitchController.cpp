@@ -69,11 +69,32 @@ void SwitchController::triggerArea(ActionList& /*actions*/, const I_ScreenArea* 
         if (down) {
             item->setTimeUntilPress(1);
             item->setTimeUntilRelease(0);
+            item->pressPending(true);
         } else {
-            item->setTimeUntilPress(0);
+            // A tap that went down and up between two updates still presses: its press
+            // countdown keeps running and the release follows it.
+            if (!item->pressPending()) {
+                item->setTimeUntilPress(0);
+            }
             item->setTimeUntilRelease(1);
             item->keepHeld(false);
         }
+    }
+}
+
+void SwitchController::releaseAll(ActionList& actions) {
+    for (const auto& item : m_switches) {
+        if (item->isPressed()) {
+            append(actions,
+                   item->isHeld() ? item->getHoldReleaseActionId() : item->getReleaseActionId());
+        }
+        item->setTimeUntilPress(0);
+        item->setTimeUntilHold(0);
+        item->setTimeUntilRelease(0);
+        item->isHeld(false);
+        item->keepHeld(false);
+        item->pressPending(false);
+        item->isPressed(false);
     }
 }
 
@@ -86,6 +107,8 @@ void SwitchController::enteredArea(ActionList& actions, const I_ScreenArea* area
         item->setTimeUntilRelease(0);
         item->isHeld(false);
         item->keepHeld(false);
+        item->pressPending(false);
+        item->isPressed(false);
     }
     getSwitches(m_scratch, area, TriggerId::ENTERLEAVE);
     for (Switch* item : m_scratch) {
@@ -111,6 +134,14 @@ void SwitchController::timePassed(ActionList& actions, const I_ScreenArea* area,
                 continue;
             }
             append(actions, item->getPressActionId());
+            item->pressPending(false);
+            item->isPressed(true);
+            if (item->getTimeUntilRelease() != 0) {
+                // The input went up before this update: no hold or repeat, the release is next.
+                item->setTimeUntilHold(0);
+                item->setTimeUntilPress(0);
+                continue;
+            }
             item->setTimeUntilHold(trigger.getHoldDelayMSecs());
             item->setTimeUntilPress(item->getTimeUntilHold() != 0 ? 0
                                                                   : trigger.getRepeatPressMSecs());
@@ -140,9 +171,11 @@ void SwitchController::timePassed(ActionList& actions, const I_ScreenArea* area,
                     // The input has gone up: restarting the press countdown here would go on
                     // pressing and holding a key nobody holds.
                     item->isHeld(false);
+                    item->isPressed(false);
                 }
             } else {
                 append(actions, item->getReleaseActionId());
+                item->isPressed(false);
             }
         }
     }

@@ -35,6 +35,9 @@ public:
     // Starts the press or release countdown of the area's switches matching the trigger.
     virtual void triggerArea(ActionList& actions, const I_ScreenArea* area,
                              const TriggerId& trigger, bool down);
+    // Lets go of every switch: appends the release (the hold release when held) of each one
+    // whose press has fired, and stops every countdown.
+    virtual void releaseAll(ActionList& actions);
     // The switches of the area, of the kind unless it is UNDEF; true when any was found.
     virtual bool getSwitches(SwitchList& result, const I_ScreenArea* area,
                              TriggerId::TriggerType kind) const;

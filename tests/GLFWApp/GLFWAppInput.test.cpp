@@ -97,6 +97,25 @@ TEST(GLFWAppMouse, SetMouseWarpsAndShowsOrCapturesTheCursor) {
     }
 }
 
+// An input layout can raise the cursor command's type with only a text, or a bare event of it.
+TEST(GLFWAppMouse, ACursorCommandWithoutItsFieldsChangesNothing) {
+    PrivateDisplay display;
+    auto app = openApp();
+    GLFWwindow* window = app->getWindow();
+    ASSERT_TRUE(app->initWindowApp(nullptr, nullptr));
+    glfwSetCursorPos(window, 25, 35);
+    deliverPendingEvents(window);
+
+    EVT::EventWithString withText(EVT::ET_SETMOUSE, "40,30");
+    EVT::EventBus::instance().raiseEvent(&withText, false);
+    EVT::EventBus::instance().raiseEvent(EVT::ET_SETMOUSE, false);
+    EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
+    double x = 0.0, y = 0.0;
+    glfwGetCursorPos(window, &x, &y);
+    EXPECT_EQ(x, 25.0);
+    EXPECT_EQ(y, 35.0);
+}
+
 TEST(GLFWAppMouse, AWarpPostsNoMouseEvent) {
     PrivateDisplay display;
     auto app = openApp();

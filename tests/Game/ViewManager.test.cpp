@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     void setPause(bool) override { m_log.push_back(m_name + ".pause"); }
     void setScreenSize(int w, int h) override {
         m_log.push_back(m_name + ".size(" + std::to_string(w) + "x" + std::to_string(h) + ")");
+        if (onSizeHook) {
+            onSizeHook();
+        }
     }
     void onUpdate(long) override {
         m_log.push_back(m_name + ".update");
@@ -36,10 +41,12 @@ public:
         return consume ? nullptr : event;
     }
     Game::ViewBox getViewBox() const override { return {}; }
+    const std::string& name() const { return m_name; }
 
     bool consume = false;
     std::function<void()> onUpdateHook;
     std::function<void()> onInputHook;
+    std::function<void()> onSizeHook;
 
 private:
     std::string m_name;
@@ -90,6 +97,55 @@ TEST(ViewManager, ViewsWaitingForTheirFirstPassFollowResizesAndRemovals) {
     manager.onRender();
     EXPECT_EQ(log, (Log{"gone.size(800x600)", "kept.size(800x600)", "gone.size(640x480)",
                         "kept.size(640x480)", "kept.render"}));
+}
+
+TEST(ViewManager, ViewsMayAddAndRemoveViewsWhileTheyAreResized) {
+    Log log;
+    Game::ViewManager manager;
+    manager.setScreenSize(800, 600);
+    LoggingView shown("shown", log), waiting("waiting", log);
+    manager.add(&shown);
+    manager.onRender();
+    manager.add(&waiting);
+    auto doomed = std::make_unique<LoggingView>("doomed", log);
+    manager.add(doomed.get());
+
+    // Enough new views that the list of waiting views has to grow.
+    std::vector<std::unique_ptr<LoggingView>> added;
+    auto addViews = [&] {
+        for (int i = 0; i < 16; ++i) {
+            added.push_back(
+                std::make_unique<LoggingView>("new" + std::to_string(added.size()), log));
+            manager.add(added.back().get());
+        }
+    };
+    shown.onSizeHook = [&] {
+        if (added.empty()) {
+            addViews();
+        }
+    };
+    waiting.onSizeHook = [&] {
+        if (doomed) {
+            addViews();
+            manager.remove(doomed.get());
+            doomed.reset();
+        }
+    };
+    log.clear();
+    manager.setScreenSize(640, 480);
+    ASSERT_EQ(added.size(), 32u);
+    for (const auto& view : added) {
+        EXPECT_EQ(std::count(log.begin(), log.end(), view->name() + ".size(640x480)"), 1)
+            << view->name();
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "waiting.size(640x480)"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "doomed.size(640x480)"), 0);
+
+    log.clear();
+    manager.onRender();
+    EXPECT_EQ(log.size(), 34u);
+    EXPECT_EQ(log[0], "shown.render");
+    EXPECT_EQ(log[1], "waiting.render");
 }
 
 TEST(ViewManager, InputGoesFromTheTopViewDownUntilConsumed) {

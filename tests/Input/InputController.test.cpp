@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,9 @@ public:
     ~ForwardingView() override { EVT::EventBus::instance().removeConsumer(this); }
     void handleEvent(EVT::I_Event* event) override {
         if (event->type == EVT::ET_UPDATE) {
-            m_controller.onUpdate(static_cast<EVT::Event_Update*>(event)->elapsed);
+            if (const auto* update = dynamic_cast<EVT::Event_Update*>(event)) {
+                m_controller.onUpdate(update->elapsed);
+            }
         } else {
             m_controller.onInput(event);
         }
@@ -188,6 +191,29 @@ TEST_F(Controller, KeyReleaseGuardIgnoresReleasesUntilTheFirstPress) {
     EXPECT_TRUE(log.take().empty());
 }
 
+TEST_F(Controller, SwitchingOffReleasesWhatIsHeldAndNothingFollows) {
+    choose("GAME", true);
+    key(' ', true);
+    update();
+    EXPECT_EQ(log.take(), (Strings{"MENU_SELECT:MENU_SELECT"}));
+
+    // Another controller takes over while the key is down; the key goes up there.
+    choose("MENU", true);
+    EXPECT_EQ(log.take(), (Strings{"MENU_EXIT:fired"}));
+    key(' ', false);
+    update();
+    choose("GAME", true);
+    key(' ', false);
+    update();
+    EXPECT_TRUE(log.take().empty());
+
+    // A press the switches had not yet answered was never seen, so nothing is released.
+    key(' ', true);
+    choose("GAME", false);
+    update();
+    EXPECT_TRUE(log.take().empty());
+}
+
 TEST_F(Controller, AreaGotoToAnUnknownAreaLandsAnywhere) {
     choose("GAME", true);
     raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "OVER"));
@@ -243,6 +269,55 @@ PING_TO_A_PRESS == AREA_GOTO:A
     raise(EVT::EventWithString(EVT::ET_AREA_GOTO, "A"));
     EXPECT_NE(controller.getInputHandler().getCurrentArea(), nullptr);
 }
+
+// A layout may name a framework event as an action; it then arrives as an event with a text,
+// not as the class that event type usually has, and must not be read as one.
+class FrameworkEventAsAction : public testing::TestWithParam<const char*> {};
+
+TEST_P(FrameworkEventAsAction, IsIgnoredAndLeavesTheControlsWorking) {
+    TestSupport::TempDir dir;
+    InputTest::FakeRenderer renderer;
+    Input::InputController controller("unnamed", &renderer);
+    ForwardingView view(controller);
+    InputTest::ActionLog log(ACTION_TYPES);
+    ASSERT_TRUE(controller.init(dir.write("l.cfg", std::string(R"(INPUT_CONTROLLER_NAME == GAME
+GAME_AREA_LIST == ANYWHERE
+GAME_ANYWHERE_POS == 0, 0
+GAME_ANYWHERE_SIZE == 100, 100
+GAME_SWITCH_LIST == ODD, FIRE
+GAME_ODD_TRIGGER == KEY:o
+GAME_ODD_DELAYS == 0,0,0,0
+GAME_ODD_AREA == ANYWHERE
+GAME_FIRE_TRIGGER == KEY:SPACE
+GAME_FIRE_DELAYS == 0,0,0,0
+GAME_FIRE_AREA == ANYWHERE
+GAME_FIRE_PRESS == MENU_SELECT
+GAME_ODD_PRESS == )") + GetParam() + "\n"),
+                                nullptr));
+    choose("GAME", true);
+    key('o', true);
+    update();
+    key('o', false);
+    update();
+    EXPECT_TRUE(controller.isActive());
+    ASSERT_NE(controller.getInputHandler().getCurrentArea(), nullptr);
+    EXPECT_EQ(controller.getInputHandler().getCurrentArea()->getName(), "ANYWHERE");
+    key(' ', true);
+    update();
+    EXPECT_EQ(log.take(), (Strings{"MENU_SELECT:MENU_SELECT"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, FrameworkEventAsAction,
+                         testing::Values("INPUT_CONTROLLER:MENU", "INPUT_CONTROLLER:GAME",
+                                         "INPUT_CONTROLLER", "KEY: ", "KEY", "MOUSE:LMB",
+                                         "JOYPAD:B1"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 // Wraps every relative area, recording what it was given.
 class WrappingFactory : public Input::I_RelativeScreenAreaFactory {

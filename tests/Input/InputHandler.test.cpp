@@ -62,8 +62,10 @@ TEST_F(Handler, ClickThatMovesIntoAnotherAreaOnlyChangesArea) {
     // The release of a button that was down when the area was set is not heard.
     handler.handleMouse(121, 60, 1, false);
     EXPECT_EQ(fired(), "");
+    // A click between two updates presses on the first and releases on the next.
     handler.handleMouse(121, 60, 1, true);
     handler.handleMouse(121, 60, 1, false);
+    EXPECT_EQ(fired(), "L+");
     EXPECT_EQ(fired(), "L-");
     handler.handleMouse(121, 60, 1, true);
     EXPECT_EQ(fired(), "L+");
@@ -143,6 +145,7 @@ TEST_F(Handler, KeysTriggerInTheCurrentAreaOnly) {
     handler.gotoArea("LEFT");
     handler.handleKey('k', true);
     handler.handleKey('k', false);
+    EXPECT_EQ(fired(), "k+");
     EXPECT_EQ(fired(), "k-");
     // Keypad codes above 127 arrive as they are.
     addSwitch("LEFT", TriggerId::forKey(140), "kp");

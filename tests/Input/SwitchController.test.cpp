@@ -15,10 +15,10 @@ using Input::Switch;
 using Input::SwitchController;
 using Input::TriggerId;
 
-// One step of a script: a key going down or up, or time passing, and the actions the step
-// must produce (their texts joined by blanks).
+// One step of a script: a key going down or up, time passing, or every switch let go, and the
+// actions the step must produce (their texts joined by blanks).
 struct Step {
-    enum Op { DOWN, UP, UPDATE } op;
+    enum Op { DOWN, UP, UPDATE, RELEASE_ALL } op;
     long msecs;
     std::string expected;
 };
@@ -31,6 +31,9 @@ Step up() {
 }
 Step update(long msecs, std::string expected = "") {
     return {Step::UPDATE, msecs, std::move(expected)};
+}
+Step releaseAll(std::string expected) {
+    return {Step::RELEASE_ALL, 0, std::move(expected)};
 }
 
 std::string texts(const SwitchController::ActionList& actions) {
@@ -69,6 +72,8 @@ TEST_P(SwitchTiming, KeyScriptGivesActionsInOrder) {
         actions.clear();
         if (step.op == Step::UPDATE) {
             switches.timePassed(actions, &area, step.msecs);
+        } else if (step.op == Step::RELEASE_ALL) {
+            switches.releaseAll(actions);
         } else {
             switches.triggerArea(actions, &area, TriggerId::forKey('x'), step.op == Step::DOWN);
         }
@@ -98,8 +103,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 250, 500, 0},
                    {down(), update(1, "press"), update(500, "hold"), up(), update(1, "holdrel"),
                     update(250), update(500), update(1000)}},
-        // A release before the press countdown ran gives only the release.
-        TimingCase{"releaseBeforeUpdate", {0, 0, 0, 0}, {down(), up(), update(1, "release")}}),
+        // A tap that went down and up between two updates still counts: press, then release.
+        TimingCase{"tapBetweenUpdates",
+                   {0, 0, 0, 0},
+                   {down(), up(), update(1, "press"), update(1, "release"), update(1000)}},
+        // Neither its hold nor its repeat starts: the key is already up.
+        TimingCase{"tapBetweenUpdatesWithHoldAndRepeat",
+                   {0, 250, 500, 200},
+                   {down(), up(), update(1000, "press"), update(1000, "release"), update(1000)}},
+        // Down again before the update: one press for the key that is now down.
+        TimingCase{
+            "tapAndDownAgainBetweenUpdates",
+            {0, 0, 0, 0},
+            {down(), up(), down(), update(1, "press"), update(1000), up(), update(1, "release")}},
+        // Letting go of everything ends what the press started, once, and stops every countdown.
+        TimingCase{"releaseAllAfterPress",
+                   {0, 250, 0, 0},
+                   {down(), update(1, "press"), releaseAll("release"), update(1000), up(),
+                    releaseAll("")}},
+        TimingCase{
+            "releaseAllWhileHeld",
+            {0, 0, 500, 200},
+            {down(), update(1, "press"), update(500, "hold"), releaseAll("holdrel"), update(1000)}},
+        TimingCase{"releaseAllBeforeTheReleaseFired",
+                   {0, 0, 0, 0},
+                   {down(), update(1, "press"), up(), releaseAll("release"), update(1000)}},
+        TimingCase{"releaseAllBeforeThePressFired",
+                   {0, 0, 500, 0},
+                   {down(), releaseAll(""), update(1000)}}),
     [](const testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
 
 TEST(SwitchController, DwellCyclesWhileTheAreaStaysAndNeverFiresWithoutFirstPress) {

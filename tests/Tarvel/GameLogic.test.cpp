@@ -2,6 +2,7 @@
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
+#include "EVT/Event_InputController.h"
 #include "EVT/Event_Key.h"
 #include "EVT/Event_Mouse.h"
 #include "EVT/Event_Update.h"
@@ -402,6 +403,29 @@ TEST_F(PausingGameTest, TheCannonAndThePauserRestOnceTheLevelOrGameHasEnded) {
     playAtTheEndScreen();
     pass(2000);
     EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 0);
+}
+
+// The pause menu takes the input over while a turn key is down, and the key goes up during the
+// pause: the cannon stops there instead of turning on after the game resumes.
+TEST_F(PausingGameTest, ATurnHeldIntoAPauseEndsThere) {
+    pass();
+    Tarvel::Player* player = game->getPlayer();
+    const float start = player->getAngle();
+    key('z', true);
+    pass();
+    pass();
+    raise(EVT::ET_PAUSE);
+    pass();
+    ASSERT_EQ(paused->entries, Strings{"RUNNING>PAUSED"});
+    EVT::Event_InputController menu(EVT::ET_INPUT_CONTROLLER, "PAUSE_MENU", 1);
+    EVT::EventBus::instance().raiseEvent(&menu, false);
+    key('z', false);
+    const float turned = player->getAngle();
+    EXPECT_GT(turned, start);
+    resume();
+    pass();
+    pass();
+    EXPECT_EQ(player->getAngle(), turned);
 }
 
 // Before the first game and after teardown there is no cannon whose shots could be counted.

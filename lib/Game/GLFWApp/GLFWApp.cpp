@@ -357,8 +357,10 @@ void GLFWApp::handleEvent(EVT::I_Event* event) {
         g_exitApp = true;
         break;
     case EVT::ET_SETMOUSE: {
-        const auto* request = static_cast<EVT::Event_SetMouse*>(event);
-        setMouse(request->getWarpX(), request->getWarpY(), request->getCursorMode());
+        // An input layout can raise this type with a text only; that asks for nothing.
+        if (const auto* request = dynamic_cast<EVT::Event_SetMouse*>(event)) {
+            setMouse(request->getWarpX(), request->getWarpY(), request->getCursorMode());
+        }
         break;
     }
     default:
