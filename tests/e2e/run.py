@@ -35,8 +35,8 @@ QUICK = [
     "GAME_OVER_DELAY==1000",
 ]
 
-# Key taps last a few frames: the game samples its switches once a pass, so a press and a
-# release within one pass would cancel out.
+# Key taps last a few frames, as a player's do; the pause scenario also checks a tap whose
+# press and release reach the game in the same pass.
 TAP_SECONDS = 0.15
 # A tap that changed nothing on the screen within this time was not seen and is repeated.
 TAP_PATIENCE = 3.0
@@ -282,11 +282,13 @@ def scenario_double_pause(binary, data):
         game.xdotool("keydown", "--delay", "0", "p", "Escape")
         game.xdotool("keyup", "--delay", "0", "p", "Escape")
         after = game.wait_state("PAUSED", after=after, timeout=10)
-        # "Play on" is the second item.
+        # "Play on" is the second item. One tap with no time between press and release, so
+        # both reach the game in the same pass, still moves the selection.
         game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
         end_y = selected_y(game)
-        tap_until(game, "Down", lambda: (selected_y(game) or end_y) > end_y + 10,
-                  "selecting Play on")
+        game.xdotool("key", "--delay", "0", "Down")
+        game.wait_screen(lambda image: (screens.yellow_rows(image) or end_y) > end_y + 10,
+                         timeout=5, what="Play on selected by one quick tap")
         tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[after:]),
                   "playing on")
         # Three seconds without cows: the level ends unless its timers stayed paused.
