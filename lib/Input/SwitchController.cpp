@@ -13,6 +13,17 @@ void append(SwitchController::ActionList& actions, const ActionId& action) {
     }
 }
 
+// No countdown but the press's, nothing held, nothing pressed.
+void settle(Switch& item, long timeUntilPress) {
+    item.setTimeUntilPress(timeUntilPress);
+    item.setTimeUntilHold(0);
+    item.setTimeUntilRelease(0);
+    item.isHeld(false);
+    item.keepHeld(false);
+    item.pressPending(false);
+    item.isPressed(false);
+}
+
 } // namespace
 
 SwitchController::SwitchController() = default;
@@ -88,27 +99,14 @@ void SwitchController::releaseAll(ActionList& actions) {
             append(actions,
                    item->isHeld() ? item->getHoldReleaseActionId() : item->getReleaseActionId());
         }
-        item->setTimeUntilPress(0);
-        item->setTimeUntilHold(0);
-        item->setTimeUntilRelease(0);
-        item->isHeld(false);
-        item->keepHeld(false);
-        item->pressPending(false);
-        item->isPressed(false);
+        settle(*item, 0);
     }
 }
 
 void SwitchController::enteredArea(ActionList& actions, const I_ScreenArea* area) {
     for (const auto& item : m_switches) {
         const TriggerId& trigger = item->getTriggerId();
-        item->setTimeUntilPress(trigger.getType() == TriggerId::DWELL ? trigger.getFirstPressMSecs()
-                                                                      : 0);
-        item->setTimeUntilHold(0);
-        item->setTimeUntilRelease(0);
-        item->isHeld(false);
-        item->keepHeld(false);
-        item->pressPending(false);
-        item->isPressed(false);
+        settle(*item, trigger.getType() == TriggerId::DWELL ? trigger.getFirstPressMSecs() : 0);
     }
     getSwitches(m_scratch, area, TriggerId::ENTERLEAVE);
     for (Switch* item : m_scratch) {
