@@ -242,4 +242,12 @@ bool Settings::saveToFile(const std::string& fileName) {
     return replaceFile(fileName, text);
 }
 
+void Settings::saveAtExit() {
+    if (savedAtExit) {
+        return;
+    }
+    savedAtExit = true;
+    saveToFile(CFG::get("SETTINGS_FILE"));
+}
+
 } // namespace Tarvel

@@ -54,6 +54,9 @@ public:
     // the settings keys it lacks. The file is replaced only once the new one is completely
     // on disk, so a failure leaves the old one whole. False when nothing was written.
     bool saveToFile(const std::string& fileName);
+    // saveToFile of the file named by "SETTINGS_FILE", once a run: the exit state and the end
+    // of the main loop both ask, and whichever comes first saves. Later calls do nothing.
+    void saveAtExit();
 
 private:
     // Takes the game manager from Globals and the window sizes from its window application.
@@ -65,6 +68,7 @@ private:
     CFG::Info* store;
     Game::GameManager* gameManager;
     std::vector<std::string> resolutions;
+    bool savedAtExit = false;
 };
 
 } // namespace Tarvel

@@ -1,18 +1,35 @@
 // The real program, started in a scratch folder: command-line handling, configuration layers,
-// ability publishing and the report of failed conversions.
+// ability publishing, the report of failed conversions, and what a run leaves in the player's
+// settings file.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <link.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct Result {
     int status = -1;
@@ -32,10 +49,33 @@ struct Result {
     }
 };
 
-// Runs the program in the folder with the arguments; keepDisplay false takes the X display
-// away, so any attempt to open a window fails.
-Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
-                 bool keepDisplay = true) {
+// LD_PRELOAD for the sanitized program: the sanitizer's runtime, then Mesa's software driver.
+// The driver keeps some memory for the whole run and is unloaded with the window, before the
+// leak checker looks, which then cannot tell whose it was; preloaded, it stays.
+std::string sanitizerPreload() {
+    std::string runtime;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "libasan.so")) {
+                *static_cast<std::string*>(out) = info->dlpi_name;
+                return 1;
+            }
+            return 0;
+        },
+        &runtime);
+    for (const char* driver :
+         {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
+        if (!runtime.empty() && access(driver, R_OK) == 0) {
+            return runtime + " " + driver;
+        }
+    }
+    return "";
+}
+
+// Starts the program in the folder with the arguments, its error stream going to stderr.txt
+// there; keepDisplay false takes the X display away, so any attempt to open a window fails.
+pid_t startTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
+                  bool keepDisplay = true, const std::vector<std::string>& environment = {}) {
     const std::string errorsFile = dir.file("stderr.txt");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -44,6 +84,13 @@ Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>
         }
         if (!keepDisplay) {
             unsetenv("DISPLAY");
+        }
+        for (const std::string& setting : environment) {
+            putenv(strdup(setting.c_str()));
+        }
+        const std::string preload = sanitizerPreload();
+        if (!preload.empty()) {
+            setenv("LD_PRELOAD", preload.c_str(), 1);
         }
         std::vector<char*> argv;
         std::string binary = TARVEL_BINARY;
@@ -56,16 +103,197 @@ Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>
         execv(binary.c_str(), argv.data());
         _exit(98);
     }
+    return pid;
+}
+
+// Waits for the program to end; a program still running after the timeout is killed.
+Result finishTarvel(const TestSupport::TempDir& dir, pid_t pid, int timeoutSeconds = 120) {
     Result result;
     int status = 0;
-    waitpid(pid, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(errorsFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    result.errors = text.str();
+    result.errors = readText(dir.file("stderr.txt"));
     return result;
 }
+
+Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
+                 bool keepDisplay = true) {
+    return finishTarvel(dir, startTarvel(dir, args, keepDisplay));
+}
+
+// What a settings file says for the key: the value of its line "KEY == value", or "<none>".
+std::string savedValue(const std::string& settings, const std::string& key) {
+    std::istringstream lines(settings);
+    std::string line;
+    const std::string prefix = key + " == ";
+    while (std::getline(lines, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return line.substr(prefix.size());
+        }
+    }
+    return "<none>";
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+            out += buffer;
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+// Asks the window to close as a window manager would: a WM_DELETE_WINDOW message, which GLFW
+// turns into its close callback. Xlib is opened at run time: the window library has it loaded
+// anyway, and its headers are no dependency of the tests.
+bool requestClose(unsigned long window) {
+    struct ClientMessage {
+        int type;
+        unsigned long serial;
+        int sendEvent;
+        void* display;
+        unsigned long window;
+        unsigned long messageType;
+        int format;
+        long data[5];
+    };
+    union Event {
+        ClientMessage client;
+        long pad[24];
+    };
+    constexpr int CLIENT_MESSAGE = 33;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!xlib) {
+        return false;
+    }
+    auto openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    auto internAtom =
+        reinterpret_cast<unsigned long (*)(void*, const char*, int)>(dlsym(xlib, "XInternAtom"));
+    auto sendEvent = reinterpret_cast<int (*)(void*, unsigned long, int, long, Event*)>(
+        dlsym(xlib, "XSendEvent"));
+    auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib, "XSync"));
+    auto closeDisplay = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
+    void* display = openDisplay && internAtom && sendEvent && sync && closeDisplay
+                        ? openDisplay(nullptr)
+                        : nullptr;
+    if (!display) {
+        dlclose(xlib);
+        return false;
+    }
+    Event event{};
+    event.client.type = CLIENT_MESSAGE;
+    event.client.window = window;
+    event.client.messageType = internAtom(display, "WM_PROTOCOLS", 0);
+    event.client.format = 32;
+    event.client.data[0] = static_cast<long>(internAtom(display, "WM_DELETE_WINDOW", 0));
+    const bool sent = sendEvent(display, window, 0, 0, &event) != 0;
+    sync(display, 0);
+    closeDisplay(display);
+    dlclose(xlib);
+    return sent;
+}
+
+// The game on a copy of its shipped data in the folder, with the given settings file, for tests
+// that need it past start-up. It traces its states on its error stream, where the test waits
+// for them; it has no sound device.
+class GameRun {
+public:
+    GameRun(const TestSupport::TempDir& dir, const std::string& settings,
+            std::vector<std::string> args)
+        : m_dir(dir) {
+        std::filesystem::copy(TARVEL_DATA_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        dir.write("SETTINGS_tarvel.cfg", settings);
+        dir.write("alsoft.conf",
+                  "[general]\ndrivers=wave\n[wave]\nfile=" + dir.file("missing/out.wav") + "\n");
+        args.insert(args.begin(), "TRACE_STATES==YES");
+        m_pid = startTarvel(dir, args, true, {"ALSOFT_CONF=" + dir.file("alsoft.conf")});
+    }
+    ~GameRun() {
+        if (m_pid > 0) {
+            finish();
+        }
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Waits until the error stream holds the text; false when the time is up or the game ended.
+    bool waitFor(const std::string& text, int seconds = 90) {
+        return waitUntil([&] { return errors().find(text) != std::string::npos; }, seconds);
+    }
+
+    // Taps the key (held for a few frames, as the game samples its switches once a pass) until
+    // the error stream holds the text.
+    bool tapUntil(const std::string& key, const std::string& text) {
+        if (!findWindow()) {
+            return false;
+        }
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            run("xdotool keydown " + key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            run("xdotool keyup " + key);
+            if (waitFor(text, 5)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool closeWindow() { return findWindow() && requestClose(m_window); }
+
+    Result finish() {
+        const Result result = finishTarvel(m_dir, m_pid);
+        m_pid = -1;
+        return result;
+    }
+
+    std::string errors() const { return readText(m_dir.file("stderr.txt")); }
+
+private:
+    bool waitUntil(const std::function<bool()>& condition, int seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline || waitpid(m_pid, nullptr, WNOHANG)) {
+                return condition();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    bool findWindow() {
+        if (m_window == 0) {
+            waitUntil(
+                [&] {
+                    m_window = std::strtoul(
+                        run("xdotool search --onlyvisible --pid " + std::to_string(m_pid)).c_str(),
+                        nullptr, 10);
+                    return m_window != 0;
+                },
+                60);
+            if (m_window != 0) {
+                run("xdotool windowfocus --sync " + std::to_string(m_window));
+            }
+        }
+        return m_window != 0;
+    }
+
+    const TestSupport::TempDir& m_dir;
+    pid_t m_pid = -1;
+    unsigned long m_window = 0;
+};
 
 // The keys start-up needs, and a report of the ones the tests look at.
 const std::string BASE_CONFIG = R"(SCREEN_WIDTH == 320
@@ -146,6 +374,36 @@ TEST(Startup, FailedConversionIsReportedWithItsText) {
     EXPECT_NE(result.errors.find("Cant convert String to Num:wide"), std::string::npos)
         << result.errors;
     EXPECT_EQ(result.errors.find("terminate"), std::string::npos) << result.errors;
+}
+
+} // namespace
+
+namespace {
+
+// The quick way into a game: a short splash, no automatic pause, and a first level without cows
+// that ends after a second with five shots left, which score five points.
+const std::vector<std::string> QUICK_LEVEL = {
+    "SPLASH_FADE_START_DELAY==100", "SPLASH_FADE_DURATION==100",
+    "AUTO_PAUSE_DELAY==0",          "HERD_WAVES_0==0:1",
+    "PLAYER_START_AMMO==5",         "EXTRA_AMMO_MULT==0"};
+
+TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
+    TestSupport::TempDir dir;
+    GameRun game(dir, "BEST_SCORE == 2\nMY_KEY == mine\n", QUICK_LEVEL);
+    ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
+    // The menu's first item starts a game.
+    ASSERT_TRUE(game.tapUntil("Return", "-> RUNNING")) << game.errors();
+    ASSERT_TRUE(game.waitFor("RUNNING -> ENDLEVEL")) << game.errors();
+
+    ASSERT_TRUE(game.closeWindow());
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors.find("-> EXIT"), std::string::npos) << "the exit state is not needed";
+    const std::string settings = readText(dir.file("SETTINGS_tarvel.cfg"));
+    EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "5") << "the game that was on counts\n"
+                                                       << settings;
+    EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
+    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
 }
 
 } // namespace

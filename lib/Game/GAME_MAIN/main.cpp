@@ -150,6 +150,7 @@ int run(int argc, char** argv) {
     // 15: the states first, then the rest in the reverse order of their making.
     logic.reset();
     gameManager.setLogicController(nullptr);
+    finishMainRun(gameManager);
     return 0;
 }
 
