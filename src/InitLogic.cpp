@@ -127,8 +127,15 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     globals.logicController =
         dynamic_cast<Game::LogicController*>(gameManager->getLogicController());
 
+    // The style needs mouse aiming, which is kept with it; a style given for this run only
+    // turns it on for this run only.
     if (cfg.get("GAME_STYLE") == "HEADTRACKER") {
-        CFG::getDefaultOverrides()->add("MOUSE_AIM_ON", "YES");
+        std::string styleBefore;
+        if (CFG::getBeforeRunOverride("GAME_STYLE", styleBefore)) {
+            CFG::getDefaultOverrides()->add("MOUSE_AIM_ON", "YES");
+        } else {
+            settings.setMouseAimOn(true);
+        }
     }
     const std::string bestScore = cfg.get("BEST_SCORE");
     Globals::VARS.bestScore = bestScore.empty() ? 0 : Util::strToNum<int>(bestScore, 10);

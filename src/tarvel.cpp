@@ -37,6 +37,9 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
 }
 
 void finishMainRun(Game::GameManager&) {
-    // Quit has saved already through the exit state; a closed window has not.
-    Tarvel::Settings::instance().saveAtExit();
+    // Quit has saved through the exit state; a closed window has not.
+    Tarvel::Settings& settings = Tarvel::Settings::instance();
+    if (!settings.isSavedAtExit()) {
+        settings.saveAtExit();
+    }
 }

@@ -378,6 +378,45 @@ TEST(Startup, FailedConversionIsReportedWithItsText) {
 
 } // namespace
 
+TEST(Startup, ASettingsFileThatCannotBeReadIsReportedAndNotUsed) {
+    // The start of a program file, and an entry among the garbage.
+    const char garbage[] = "\x7f"
+                           "ELF\x02\x01\0\0\nSHARED == from the settings\n\xff\xfe\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", std::string(garbage, sizeof garbage - 1)},
+        {"an unfinished quote", "SHARED == from the settings\nFROM_SETTINGS == \"open\n"},
+        {"a folder", ""},
+    };
+    for (const auto& [what, contents] : cases) {
+        SCOPED_TRACE(what);
+        TestSupport::TempDir dir;
+        dir.write("tarvel.cfg", BASE_CONFIG);
+        const std::string file = dir.file("SETTINGS_tarvel.cfg");
+        if (contents.empty()) {
+            ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
+        } else {
+            dir.write("SETTINGS_tarvel.cfg", contents);
+        }
+        const Result result = runTarvel(dir, {});
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(result.errors.find("settings file SETTINGS_tarvel.cfg"), std::string::npos)
+            << result.errors;
+        EXPECT_NE(result.errors.find("will not be overwritten"), std::string::npos)
+            << result.errors;
+        EXPECT_EQ(result.reported("SHARED"), "from the game's file");
+        EXPECT_EQ(result.reported("FROM_SETTINGS"), "");
+        if (!contents.empty()) {
+            EXPECT_EQ(readText(file), contents);
+        }
+    }
+    // A missing settings file is the first run: nothing to say.
+    TestSupport::TempDir dir;
+    dir.write("tarvel.cfg", BASE_CONFIG);
+    const Result first = runTarvel(dir, {});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors.find("settings file"), std::string::npos) << first.errors;
+}
+
 namespace {
 
 // The quick way into a game: a short splash, no automatic pause, and a first level without cows
@@ -404,6 +443,28 @@ TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
                                                        << settings;
     EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
     EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+}
+
+TEST(Startup, CommandLinePairsHoldForTheirRunOnly) {
+    TestSupport::TempDir dir;
+    GameRun game(dir, "MUSIC_ON == YES\nBEST_SCORE == 3\n",
+                 {"MUSIC_ON==NO", "GAME_STYLE==Stampede", "SCREEN_WIDTH==640", "BEST_SCORE==1",
+                  "STARTUP_REPORT_KEYS==MUSIC_ON, GAME_STYLE, SCREEN_WIDTH, BEST_SCORE"});
+    ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
+    ASSERT_TRUE(game.closeWindow());
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    // This run has them,
+    EXPECT_EQ(result.reported("MUSIC_ON"), "NO");
+    EXPECT_EQ(result.reported("GAME_STYLE"), "Stampede");
+    EXPECT_EQ(result.reported("SCREEN_WIDTH"), "640");
+    EXPECT_EQ(result.reported("BEST_SCORE"), "1");
+    // the next one has what the settings file and the game's configuration say.
+    const std::string settings = readText(dir.file("SETTINGS_tarvel.cfg"));
+    EXPECT_EQ(savedValue(settings, "MUSIC_ON"), "YES") << settings;
+    EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
+    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+    EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "3") << settings;
 }
 
 } // namespace
