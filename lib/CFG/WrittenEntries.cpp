@@ -22,6 +22,14 @@ bool opensQuote(std::string_view value) {
     return !value.empty() && value.front() == '"' && (value.size() == 1 || value.back() != '"');
 }
 
+// Whether a line can be the end of a block with this selector name: the line would otherwise
+// be empty, a comment, an entry or the head of a block.
+bool canEndBlock(const std::string& name) {
+    return !name.empty() && name.front() != '#' &&
+           name.find(KEY_VALUE_SEPARATOR) == std::string::npos &&
+           name.find(SELECTOR) == std::string::npos;
+}
+
 // The raw lines from first to last, each ended by a line feed.
 std::string joined(const std::vector<std::string_view>& lines, std::size_t first,
                    std::size_t last) {
@@ -141,10 +149,15 @@ WrittenEntries::Status WrittenEntries::parse(const std::string& text) {
         }
     }
     // A block still open at the end is closed there; its end lines are added so that what
-    // follows it in a rewritten file stays outside it.
+    // follows it in a rewritten file stays outside it. A selector name that no line can match
+    // would take in everything after it.
     if (!open.empty()) {
         std::string block = joined(lines, blockStart, lines.size() - 1);
         for (auto name = open.rbegin(); name != open.rend(); ++name) {
+            if (!canEndBlock(*name)) {
+                m_problem = "the selector block of " + blockKey + " never ends";
+                return Status::MALFORMED;
+            }
             block += *name + "\n";
         }
         m_entries[blockKey] = block;

@@ -81,6 +81,7 @@ TEST(WrittenEntries, KeepsEachKeysLastDefinitionAsWrittenAndFindsWhatARewriteWou
          Status::MALFORMED,
          {}},
         {"an unfinished quote", "A == 1\nB == \"open\nmore\n", Status::MALFORMED, {}},
+        {"a block that can never end", "B ?? \n* == 1\nC == 2\n", Status::MALFORMED, {}},
         {"blocks nested too deep", nested(64), Status::MALFORMED, {}},
         {"an empty file", "", Status::NONE, {}},
     };
