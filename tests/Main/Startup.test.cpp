@@ -111,15 +111,18 @@ Result finishTarvel(const TestSupport::TempDir& dir, pid_t pid, int timeoutSecon
     Result result;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            ended = waitpid(pid, &status, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (ended == pid) {
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
     result.errors = readText(dir.file("stderr.txt"));
     return result;
 }
@@ -223,6 +226,7 @@ public:
     }
     ~GameRun() {
         if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
             finish();
         }
     }
@@ -235,15 +239,16 @@ public:
     }
 
     // Taps the key (held for a few frames, as the game samples its switches once a pass) until
-    // the error stream holds the text.
+    // the error stream holds the text. The key goes to the game's window itself, whichever
+    // window has the focus: other tests open windows on the same display.
     bool tapUntil(const std::string& key, const std::string& text) {
         if (!findWindow()) {
             return false;
         }
         for (int attempt = 0; attempt < 5; ++attempt) {
-            run("xdotool keydown " + key);
+            run("xdotool keydown --window " + std::to_string(m_window) + " " + key);
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            run("xdotool keyup " + key);
+            run("xdotool keyup --window " + std::to_string(m_window) + " " + key);
             if (waitFor(text, 5)) {
                 return true;
             }
@@ -265,12 +270,19 @@ private:
     bool waitUntil(const std::function<bool()>& condition, int seconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline || waitpid(m_pid, nullptr, WNOHANG)) {
+            if (std::chrono::steady_clock::now() > deadline || hasEnded()) {
                 return condition();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return true;
+    }
+
+    // Without collecting its status, which finish does.
+    bool hasEnded() const {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid != 0;
     }
 
     bool findWindow() {
@@ -283,9 +295,6 @@ private:
                     return m_window != 0;
                 },
                 60);
-            if (m_window != 0) {
-                run("xdotool windowfocus --sync " + std::to_string(m_window));
-            }
         }
         return m_window != 0;
     }
