@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a configuration file and looks keys up: plain entries, key
-// references and selector blocks, with an overriding parent store in the way.
+// references and selector blocks, with an overriding parent store in the way. The same bytes
+// read as entries as they are written must rewrite to a file that reads the same.
 #include "CFG/CFG.h"
 #include "FuzzSupport.h"
 #include "Util/ConversionError.h"
@@ -27,7 +28,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     overrides.add("SEL", "a");
     overrides.add("REF", "::A::");
     CFG::Info info(path, &overrides);
+    CFG::Info plain;
+    const bool parsed = plain.addConfig(path);
+    CFG::WrittenEntries written;
+    const CFG::WrittenEntries::Status status = written.read(path);
     std::remove(path.c_str());
+
+    // A file the store rejects is never taken as read; the entries of one that is, written one
+    // after the other and followed by one more, read as the file does.
+    FuzzSupport::check(parsed || status != CFG::WrittenEntries::Status::READ);
+    if (status == CFG::WrittenEntries::Status::READ) {
+        // The one more is a key that the file does not mention.
+        const std::string input(reinterpret_cast<const char*>(data), size);
+        std::string after = "AFTER";
+        while (input.find(after) != std::string::npos) {
+            after += "_";
+        }
+        std::string rewritten;
+        for (const auto& entry : written.entries()) {
+            rewritten += entry.second;
+        }
+        rewritten += after + " == after\n";
+        FuzzSupport::writeFile(path, rewritten.data(), rewritten.size());
+        const CFG::Info again(path);
+        std::remove(path.c_str());
+        std::vector<std::string> plainKeys;
+        plain.keys(plainKeys);
+        for (const std::string& key : plainKeys) {
+            FuzzSupport::check(again.get(key) == plain.get(key));
+        }
+        FuzzSupport::check(again.get(after) == "after");
+    }
 
     std::vector<std::string> keys;
     info.keys(keys);

@@ -1,6 +1,5 @@
 #include "ExitLogic.h"
 
-#include "CFG/Global.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "Settings.h"
@@ -12,7 +11,7 @@ ExitLogic::ExitLogic(const std::string& fileName) : fileName(fileName) {}
 void ExitLogic::setPause(bool) {}
 
 void ExitLogic::onEnter(const std::string&, const std::string&) {
-    Settings::instance().saveToFile(CFG::get("SETTINGS_FILE"));
+    Settings::instance().saveAtExit();
     EVT::EventBus::instance().raiseEvent(EVT::ET_SHUTDOWN, false);
 }
 

@@ -3,6 +3,7 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/WrittenEntries.h"
 #include "Game/GameManager.h"
 #include "Game/I_WindowApp.h"
 #include "Game/SoundManager.h"
@@ -19,6 +20,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <set>
 
 namespace Tarvel {
 
@@ -36,6 +41,15 @@ const std::string TITLE_MUSIC = "TITLE_MUSIC";
 
 std::string yesNo(bool on) {
     return on ? "YES" : "NO";
+}
+
+// The number the text starts with, or the fallback when it starts with none.
+int numberOr(const std::string& text, int fallback) {
+    try {
+        return Util::strToNum<int>(text, 10);
+    } catch (const Util::ConversionError&) {
+        return fallback;
+    }
 }
 
 std::string sizeText(int width, int height) {
@@ -82,22 +96,30 @@ mode_t modeFor(const std::string& fileName) {
 }
 
 // Writes the text to a new file beside fileName and renames it over fileName once it is
-// completely on disk. On any failure the new file is removed and fileName is not touched.
-bool replaceFile(const std::string& fileName, const std::string& text) {
+// completely on disk. On any failure the new file is removed, fileName is not touched, and the
+// result says what failed; it is empty when the file was replaced.
+std::string replaceFile(const std::string& fileName, const std::string& text) {
     std::string tempName = fileName + ".XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0) {
-        return false;
+        return std::string("can't create a file beside it: ") + std::strerror(errno);
     }
     // A mode that cannot be set only leaves the file private; it is not worth losing the save.
     (void)::fchmod(fd, modeFor(fileName));
+    errno = 0;
     bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    const int writeError = errno;
     written = ::close(fd) == 0 && written;
-    if (!written || std::rename(tempName.c_str(), fileName.c_str()) != 0) {
-        ::unlink(tempName.c_str());
-        return false;
+    std::string problem;
+    if (!written) {
+        problem = std::string("can't write it: ") + std::strerror(writeError ? writeError : errno);
+    } else if (std::rename(tempName.c_str(), fileName.c_str()) != 0) {
+        problem = std::string("can't replace it: ") + std::strerror(errno);
     }
-    return true;
+    if (!problem.empty()) {
+        ::unlink(tempName.c_str());
+    }
+    return problem;
 }
 
 } // namespace
@@ -116,7 +138,17 @@ Settings::Settings()
 }
 
 void Settings::setFlag(const std::string& key, bool on) {
+    if (CFG::parser().getFlag(key) != on) {
+        chosen.insert(key);
+    }
     store->add(key, yesNo(on));
+}
+
+void Settings::setChoice(const std::string& key, const std::string& value) {
+    if (CFG::get(key) != value) {
+        chosen.insert(key);
+    }
+    store->add(key, value);
 }
 
 void Settings::getScreenSize(int& width, int& height) const {
@@ -170,7 +202,7 @@ int Settings::getLifeOptions(std::vector<std::string>& out) const {
 }
 
 void Settings::setLifeOption(const std::string& option) {
-    store->add("LIFE_OPTION", option);
+    setChoice("LIFE_OPTION", option);
 }
 
 int Settings::getGameStyles(std::vector<std::string>& out) const {
@@ -178,7 +210,7 @@ int Settings::getGameStyles(std::vector<std::string>& out) const {
 }
 
 void Settings::setGameStyle(const std::string& style) {
-    store->add("GAME_STYLE", style);
+    setChoice("GAME_STYLE", style);
 }
 
 int Settings::getResolutions(std::vector<std::string>& out) const {
@@ -217,29 +249,103 @@ bool Settings::saveToFile(const std::string& fileName) {
     int width = 0;
     int height = 0;
     getScreenSize(width, height);
+    const int best = Globals::VARS.bestScore;
     // Before the first "SCREEN" the size is unknown; writing 0 would give the next run a
     // window of nothing, so the size read at start-up is kept.
-    if (width > 0 && height > 0) {
+    const bool sizeKnown = width > 0 && height > 0;
+    std::string problem;
+    std::string text;
+    if (!fileName.empty()) {
+        CFG::WrittenEntries earlier;
+        const CFG::WrittenEntries::Status status = earlier.read(fileName);
+        if (status == CFG::WrittenEntries::Status::UNREADABLE ||
+            status == CFG::WrittenEntries::Status::MALFORMED) {
+            // What it holds cannot be kept, so it is not replaced.
+            problem = "it cannot be read (" + earlier.problem() + ") and is left as it is";
+        } else {
+            text = settingsText(fileName, earlier.entries(), sizeKnown, width, height, best);
+        }
+    }
+    if (sizeKnown) {
         store->add("SCREEN_WIDTH", std::to_string(width));
         store->add("SCREEN_HEIGHT", std::to_string(height));
     }
-    store->add("BEST_SCORE", std::to_string(Globals::VARS.bestScore));
+    store->add("BEST_SCORE", std::to_string(best));
     if (fileName.empty()) {
         return false;
     }
+    if (problem.empty()) {
+        problem = replaceFile(fileName, text);
+    }
+    if (!problem.empty()) {
+        std::cerr << "Settings not saved to " << fileName << ": " << problem << std::endl;
+    }
+    return problem.empty();
+}
+
+std::string Settings::settingsText(const std::string& fileName,
+                                   const std::map<std::string, std::string>& entries,
+                                   bool sizeKnown, int width, int height, int best) const {
+    // What the next run starts from for a key that this run has not changed: the file's entry
+    // as written, or else what the key reads without the pairs given for this run only.
+    auto lowerValue = [](const std::string& key) {
+        std::string value;
+        if (!CFG::getBeforeRunOverride(key, value)) {
+            value = CFG::get(key);
+        }
+        return value;
+    };
+
+    // What this run changed: the player's choices, the window size, and a best score that a
+    // game of this run set. The size and the best score the run started with still stand in
+    // the overriding store, which only a save changes.
+    std::map<std::string, std::string> changed;
+    for (const std::string& key : chosen) {
+        changed[key] = CFG::get(key);
+    }
+    if (sizeKnown && (width != numberOr(CFG::get("SCREEN_WIDTH"), 0) ||
+                      height != numberOr(CFG::get("SCREEN_HEIGHT"), 0))) {
+        changed["SCREEN_WIDTH"] = std::to_string(width);
+        changed["SCREEN_HEIGHT"] = std::to_string(height);
+    }
+    // A lower best given for this run only does not replace the file's.
+    const std::string earlierBest = entries.count("BEST_SCORE")
+                                        ? CFG::Info(fileName).get("BEST_SCORE")
+                                        : lowerValue("BEST_SCORE");
+    if (earlierBest.empty() ||
+        (best > numberOr(CFG::get("BEST_SCORE"), 0) && best > numberOr(earlierBest, 0))) {
+        changed["BEST_SCORE"] = std::to_string(best);
+    }
 
     std::vector<std::string> keys;
-    CFG::Info(fileName).keys(keys);
+    for (const auto& entry : entries) {
+        keys.push_back(entry.first);
+    }
     for (const char* key : SETTINGS_KEYS) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        if (!entries.count(key)) {
             keys.emplace_back(key);
         }
     }
     std::string text = FILE_HEADER;
     for (const std::string& key : keys) {
-        text += key + " == " + CFG::get(key) + "\n";
+        if (const auto found = changed.find(key); found != changed.end()) {
+            text += key + " == " + found->second + "\n";
+        } else if (const auto written = entries.find(key); written != entries.end()) {
+            text += written->second;
+        } else {
+            text += key + " == " + lowerValue(key) + "\n";
+        }
     }
-    return replaceFile(fileName, text);
+    return text;
+}
+
+void Settings::saveAtExit() {
+    savedAtExit = true;
+    saveToFile(CFG::get("SETTINGS_FILE"));
+}
+
+bool Settings::isSavedAtExit() const {
+    return savedAtExit;
 }
 
 } // namespace Tarvel

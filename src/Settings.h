@@ -2,6 +2,8 @@
 
 #include "Util/Singleton.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,21 +52,40 @@ public:
     // "WxH" resizes the window at once; text that is not two sizes does nothing.
     void setResolution(const std::string& resolution);
 
-    // Writes the keys of the file already there (sorted, with their current values) and then
-    // the settings keys it lacks. The file is replaced only once the new one is completely
-    // on disk, so a failure leaves the old one whole. False when nothing was written.
+    // Writes the keys of the file already there (sorted) and then the settings keys it lacks.
+    // A settings key gets what this run changed (the player's choices, the window size, a new
+    // best score); any other key of the file keeps its entry exactly as written; a settings key
+    // the file lacks gets what it reads without the pairs given for this run only. A file that
+    // cannot be read is left alone; the file is replaced only once the new one is completely on
+    // disk, so a failure leaves the old one whole. Failures are reported on the error stream.
+    // False when nothing was written.
     bool saveToFile(const std::string& fileName);
+    // saveToFile of the file named by "SETTINGS_FILE", by the exit state; the end of the main
+    // loop saves this way too unless the exit state has.
+    void saveAtExit();
+    bool isSavedAtExit() const;
 
 private:
     // Takes the game manager from Globals and the window sizes from its window application.
     Settings();
 
+    // Both change the overriding store; a value that differs from the current one is also the
+    // player's choice, which the next run keeps.
     void setFlag(const std::string& key, bool on);
+    void setChoice(const std::string& key, const std::string& value);
     void getScreenSize(int& width, int& height) const;
+    // The new text of the settings file, whose entries as written are given; the size is the
+    // window's when it is known.
+    std::string settingsText(const std::string& fileName,
+                             const std::map<std::string, std::string>& entries, bool sizeKnown,
+                             int width, int height, int best) const;
 
     CFG::Info* store;
     Game::GameManager* gameManager;
     std::vector<std::string> resolutions;
+    // The settings keys the player changed this run; they are saved with their current values.
+    std::set<std::string> chosen;
+    bool savedAtExit = false;
 };
 
 } // namespace Tarvel

@@ -8,6 +8,7 @@
 #include "InitLogic.h"
 #include "MenuLogic.h"
 #include "PausedLogic.h"
+#include "Settings.h"
 #include "SplashLogic.h"
 
 #include "CFG/Global.h"
@@ -33,4 +34,12 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
                {{"RUNNING", "RUNNING"}, {"DONE", "MENUS"}});
     logic->add("EXIT", new Tarvel::ExitLogic(CFG::get("SETTINGS_FILE")), {});
     return logic;
+}
+
+void finishMainRun(Game::GameManager&) {
+    // Quit has saved through the exit state; a closed window has not.
+    Tarvel::Settings& settings = Tarvel::Settings::instance();
+    if (!settings.isSavedAtExit()) {
+        settings.saveAtExit();
+    }
 }

@@ -3,6 +3,8 @@
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
 
+#include <map>
+
 namespace CFG {
 
 namespace {
@@ -12,11 +14,31 @@ Info& globalConfig() {
     return l_globalConfig;
 }
 
+// Key and what it read before the run's own pairs.
+std::map<std::string, std::string>& beforeRunOverrides() {
+    static std::map<std::string, std::string> l_before;
+    return l_before;
+}
+
 } // namespace
 
 Info* getDefaultOverrides() {
     static Info l_overrides(nullptr);
     return &l_overrides;
+}
+
+bool addRunOverride(const std::string& key, const std::string& value) {
+    beforeRunOverrides().try_emplace(key, get(key));
+    return getDefaultOverrides()->add(key, value);
+}
+
+bool getBeforeRunOverride(const std::string& key, std::string& before) {
+    const auto found = beforeRunOverrides().find(key);
+    if (found == beforeRunOverrides().end()) {
+        return false;
+    }
+    before = found->second;
+    return true;
 }
 
 bool setConfig(const std::string& fileName) {

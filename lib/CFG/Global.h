@@ -20,5 +20,11 @@ std::string get(const std::string& key);
 InfoParser& parser();
 // The overriding store, parent of the global configuration and of single-file stores.
 Info* getDefaultOverrides();
+// Adds a pair to the overriding store for this run only (the command line's pairs): what the
+// key read before is remembered, so that what is kept for later runs can leave the pair out.
+bool addRunOverride(const std::string& key, const std::string& value);
+// True when the key was given by addRunOverride; before then receives what the key read before
+// its first such pair (empty text when it had no value).
+bool getBeforeRunOverride(const std::string& key, std::string& before);
 
 } // namespace CFG

@@ -20,11 +20,6 @@ constexpr int MAX_REFERENCE_DEPTH = 32;
 constexpr int MAX_EXPANSIONS = 256;
 constexpr std::size_t MAX_EXPANDED_BYTES = 1u << 20;
 
-// Selector blocks may nest this deep; a file that nests deeper is rejected, which also
-// bounds the recursion of lookups and of tearing the maps down.
-constexpr std::size_t MAX_BLOCK_DEPTH = 64;
-
-const std::string END_OF_FILE_MARKER = "END_OF_CFG_RESOURCES";
 const std::string END_OF_ADDED_KEY = "END_OF_ADDED_KEY";
 constexpr std::string_view REFERENCE = "::";
 constexpr std::string_view SELECTOR = "??";

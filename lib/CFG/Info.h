@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,11 @@ namespace CFG {
 
 inline const std::string KEY_VALUE_SEPARATOR = "==";
 inline const std::string DEFAULT_KEY = "*";
+// A line that ends a file: whatever follows it is not read.
+inline const std::string END_OF_FILE_MARKER = "END_OF_CFG_RESOURCES";
+// Selector blocks may nest this deep (the file itself counting as one); a file that nests
+// deeper is rejected, which also bounds the recursion of lookups and of tearing the maps down.
+inline constexpr std::size_t MAX_BLOCK_DEPTH = 64;
 
 // A store of configuration entries read from key/value files. Every lookup asks the parent
 // (the overriding store) first; values may refer to other keys ("::NAME::") and selector

@@ -1,19 +1,35 @@
 // The real program, started in a scratch folder: command-line handling, configuration layers,
-// ability publishing and the report of failed conversions.
+// ability publishing, the report of failed conversions, and what a run leaves in the player's
+// settings file.
 #include "support/GLDriver.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct Result {
     int status = -1;
@@ -33,10 +49,10 @@ struct Result {
     }
 };
 
-// Runs the program in the folder with the arguments; keepDisplay false takes the X display
-// away, so any attempt to open a window fails.
-Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
-                 bool keepDisplay = true) {
+// Starts the program in the folder with the arguments, its error stream going to stderr.txt
+// there; keepDisplay false takes the X display away, so any attempt to open a window fails.
+pid_t startTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
+                  bool keepDisplay = true, const std::vector<std::string>& environment = {}) {
     const std::string errorsFile = dir.file("stderr.txt");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -45,6 +61,9 @@ Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>
         }
         if (!keepDisplay) {
             unsetenv("DISPLAY");
+        }
+        for (const std::string& setting : environment) {
+            putenv(strdup(setting.c_str()));
         }
         if (const std::string preload = TestSupport::childPreload(); !preload.empty()) {
             setenv("LD_PRELOAD", preload.c_str(), 1);
@@ -60,16 +79,206 @@ Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>
         execv(binary.c_str(), argv.data());
         _exit(98);
     }
+    return pid;
+}
+
+// Waits for the program to end; a program still running after the timeout is killed.
+Result finishTarvel(const TestSupport::TempDir& dir, pid_t pid, int timeoutSeconds = 120) {
     Result result;
     int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(errorsFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    result.errors = text.str();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            ended = waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (ended == pid) {
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    result.errors = readText(dir.file("stderr.txt"));
     return result;
 }
+
+Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
+                 bool keepDisplay = true) {
+    return finishTarvel(dir, startTarvel(dir, args, keepDisplay));
+}
+
+// What a settings file says for the key: the value of its line "KEY == value", or "<none>".
+std::string savedValue(const std::string& settings, const std::string& key) {
+    std::istringstream lines(settings);
+    std::string line;
+    const std::string prefix = key + " == ";
+    while (std::getline(lines, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return line.substr(prefix.size());
+        }
+    }
+    return "<none>";
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+            out += buffer;
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+// Asks the window to close as a window manager would: a WM_DELETE_WINDOW message, which GLFW
+// turns into its close callback. Xlib is opened at run time: the window library has it loaded
+// anyway, and its headers are no dependency of the tests.
+bool requestClose(unsigned long window) {
+    struct ClientMessage {
+        int type;
+        unsigned long serial;
+        int sendEvent;
+        void* display;
+        unsigned long window;
+        unsigned long messageType;
+        int format;
+        long data[5];
+    };
+    union Event {
+        ClientMessage client;
+        long pad[24];
+    };
+    constexpr int CLIENT_MESSAGE = 33;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!xlib) {
+        return false;
+    }
+    auto openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    auto internAtom =
+        reinterpret_cast<unsigned long (*)(void*, const char*, int)>(dlsym(xlib, "XInternAtom"));
+    auto sendEvent = reinterpret_cast<int (*)(void*, unsigned long, int, long, Event*)>(
+        dlsym(xlib, "XSendEvent"));
+    auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib, "XSync"));
+    auto closeDisplay = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
+    void* display = openDisplay && internAtom && sendEvent && sync && closeDisplay
+                        ? openDisplay(nullptr)
+                        : nullptr;
+    if (!display) {
+        dlclose(xlib);
+        return false;
+    }
+    Event event{};
+    event.client.type = CLIENT_MESSAGE;
+    event.client.window = window;
+    event.client.messageType = internAtom(display, "WM_PROTOCOLS", 0);
+    event.client.format = 32;
+    event.client.data[0] = static_cast<long>(internAtom(display, "WM_DELETE_WINDOW", 0));
+    const bool sent = sendEvent(display, window, 0, 0, &event) != 0;
+    sync(display, 0);
+    closeDisplay(display);
+    dlclose(xlib);
+    return sent;
+}
+
+// The game on a copy of its shipped data in the folder, with the given settings file, for tests
+// that need it past start-up. It traces its states on its error stream, where the test waits
+// for them; it has no sound device.
+class GameRun {
+public:
+    GameRun(const TestSupport::TempDir& dir, const std::string& settings,
+            std::vector<std::string> args)
+        : m_dir(dir) {
+        std::filesystem::copy(TARVEL_DATA_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        dir.write("SETTINGS_tarvel.cfg", settings);
+        dir.write("alsoft.conf",
+                  "[general]\ndrivers=wave\n[wave]\nfile=" + dir.file("missing/out.wav") + "\n");
+        args.insert(args.begin(), "TRACE_STATES==YES");
+        m_pid = startTarvel(dir, args, true, {"ALSOFT_CONF=" + dir.file("alsoft.conf")});
+    }
+    ~GameRun() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            finish();
+        }
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Waits until the error stream holds the text; false when the time is up or the game ended.
+    bool waitFor(const std::string& text, int seconds = 90) {
+        return waitUntil([&] { return errors().find(text) != std::string::npos; }, seconds);
+    }
+
+    // Taps the key (held for a few frames, as the game samples its switches once a pass) until
+    // the error stream holds the text. The key goes to the game's window itself, whichever
+    // window has the focus: other tests open windows on the same display.
+    bool tapUntil(const std::string& key, const std::string& text) {
+        if (!findWindow()) {
+            return false;
+        }
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            run("xdotool keydown --window " + std::to_string(m_window) + " " + key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            run("xdotool keyup --window " + std::to_string(m_window) + " " + key);
+            if (waitFor(text, 5)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool closeWindow() { return findWindow() && requestClose(m_window); }
+
+    Result finish() {
+        const Result result = finishTarvel(m_dir, m_pid);
+        m_pid = -1;
+        return result;
+    }
+
+    std::string errors() const { return readText(m_dir.file("stderr.txt")); }
+
+private:
+    bool waitUntil(const std::function<bool()>& condition, int seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline || hasEnded()) {
+                return condition();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    // Without collecting its status, which finish does.
+    bool hasEnded() const {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid != 0;
+    }
+
+    bool findWindow() {
+        if (m_window == 0) {
+            waitUntil(
+                [&] {
+                    m_window = std::strtoul(
+                        run("xdotool search --onlyvisible --pid " + std::to_string(m_pid)).c_str(),
+                        nullptr, 10);
+                    return m_window != 0;
+                },
+                60);
+        }
+        return m_window != 0;
+    }
+
+    const TestSupport::TempDir& m_dir;
+    pid_t m_pid = -1;
+    unsigned long m_window = 0;
+};
 
 // The keys start-up needs, and a report of the ones the tests look at.
 const std::string BASE_CONFIG = R"(SCREEN_WIDTH == 320
@@ -150,6 +359,97 @@ TEST(Startup, FailedConversionIsReportedWithItsText) {
     EXPECT_NE(result.errors.find("Cant convert String to Num:wide"), std::string::npos)
         << result.errors;
     EXPECT_EQ(result.errors.find("terminate"), std::string::npos) << result.errors;
+}
+
+} // namespace
+
+TEST(Startup, ASettingsFileThatCannotBeReadIsReportedAndNotUsed) {
+    // The start of a program file, and an entry among the garbage.
+    const char garbage[] = "\x7f"
+                           "ELF\x02\x01\0\0\nSHARED == from the settings\n\xff\xfe\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", std::string(garbage, sizeof garbage - 1)},
+        {"an unfinished quote", "SHARED == from the settings\nFROM_SETTINGS == \"open\n"},
+        {"a folder", ""},
+    };
+    for (const auto& [what, contents] : cases) {
+        SCOPED_TRACE(what);
+        TestSupport::TempDir dir;
+        dir.write("tarvel.cfg", BASE_CONFIG);
+        const std::string file = dir.file("SETTINGS_tarvel.cfg");
+        if (contents.empty()) {
+            ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
+        } else {
+            dir.write("SETTINGS_tarvel.cfg", contents);
+        }
+        const Result result = runTarvel(dir, {});
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(result.errors.find("settings file SETTINGS_tarvel.cfg"), std::string::npos)
+            << result.errors;
+        EXPECT_NE(result.errors.find("will not be overwritten"), std::string::npos)
+            << result.errors;
+        EXPECT_EQ(result.reported("SHARED"), "from the game's file");
+        EXPECT_EQ(result.reported("FROM_SETTINGS"), "");
+        if (!contents.empty()) {
+            EXPECT_EQ(readText(file), contents);
+        }
+    }
+    // A missing settings file is the first run: nothing to say.
+    TestSupport::TempDir dir;
+    dir.write("tarvel.cfg", BASE_CONFIG);
+    const Result first = runTarvel(dir, {});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors.find("settings file"), std::string::npos) << first.errors;
+}
+
+namespace {
+
+// The quick way into a game: a short splash, no automatic pause, and a first level without cows
+// that ends after a second with five shots left, which score five points.
+const std::vector<std::string> QUICK_LEVEL = {
+    "SPLASH_FADE_START_DELAY==100", "SPLASH_FADE_DURATION==100",
+    "AUTO_PAUSE_DELAY==0",          "HERD_WAVES_0==0:1",
+    "PLAYER_START_AMMO==5",         "EXTRA_AMMO_MULT==0"};
+
+TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
+    TestSupport::TempDir dir;
+    GameRun game(dir, "BEST_SCORE == 2\nMY_KEY == mine\n", QUICK_LEVEL);
+    ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
+    // The menu's first item starts a game.
+    ASSERT_TRUE(game.tapUntil("Return", "-> RUNNING")) << game.errors();
+    ASSERT_TRUE(game.waitFor("RUNNING -> ENDLEVEL")) << game.errors();
+
+    ASSERT_TRUE(game.closeWindow());
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors.find("-> EXIT"), std::string::npos) << "the exit state is not needed";
+    const std::string settings = readText(dir.file("SETTINGS_tarvel.cfg"));
+    EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "5") << "the game that was on counts\n"
+                                                       << settings;
+    EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
+    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+}
+
+TEST(Startup, CommandLinePairsHoldForTheirRunOnly) {
+    TestSupport::TempDir dir;
+    GameRun game(dir, "MUSIC_ON == YES\nBEST_SCORE == 3\n",
+                 {"MUSIC_ON==NO", "GAME_STYLE==Stampede", "SCREEN_WIDTH==640", "BEST_SCORE==1",
+                  "STARTUP_REPORT_KEYS==MUSIC_ON, GAME_STYLE, SCREEN_WIDTH, BEST_SCORE"});
+    ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
+    ASSERT_TRUE(game.closeWindow());
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    // This run has them,
+    EXPECT_EQ(result.reported("MUSIC_ON"), "NO");
+    EXPECT_EQ(result.reported("GAME_STYLE"), "Stampede");
+    EXPECT_EQ(result.reported("SCREEN_WIDTH"), "640");
+    EXPECT_EQ(result.reported("BEST_SCORE"), "1");
+    // the next one has what the settings file and the game's configuration say.
+    const std::string settings = readText(dir.file("SETTINGS_tarvel.cfg"));
+    EXPECT_EQ(savedValue(settings, "MUSIC_ON"), "YES") << settings;
+    EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
+    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+    EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "3") << settings;
 }
 
 } // namespace

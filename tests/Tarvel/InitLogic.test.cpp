@@ -180,4 +180,19 @@ TEST(InitLogic, HeadtrackerStyleTurnsMouseAimOnAndTheExitSavesIt) {
     }
 }
 
+TEST(InitLogic, HeadtrackerStyleForThisRunOnlyTurnsMouseAimOnForThisRunOnly) {
+    TestSupport::TempDir dir;
+    Program program;
+    const std::string file = dir.write("settings.cfg", "MOUSE_AIM_ON == NO\n");
+    useStartKeys({{"GAME_STYLE", "Classic"}, {"SETTINGS_FILE", file}});
+    CFG::getDefaultOverrides()->addConfig(file);
+    // As the command line gives it.
+    CFG::addRunOverride("GAME_STYLE", "HEADTRACKER");
+    program.makeStates("EXIT", new Tarvel::ExitLogic(file));
+    StateTest::update();
+    EXPECT_TRUE(Tarvel::Settings::instance().getMouseAimOn());
+    EXPECT_EQ(CFG::Info(file).get("MOUSE_AIM_ON"), "NO");
+    EXPECT_EQ(CFG::Info(file).get("GAME_STYLE"), "Classic");
+}
+
 } // namespace

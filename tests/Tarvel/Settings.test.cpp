@@ -16,6 +16,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,13 +80,14 @@ TEST(Settings, SaveWritesTheFilesKeysSortedThenTheMissingSettingsKeys) {
 
     ASSERT_TRUE(Settings::instance().saveToFile(file));
 
-    // Current values, references resolved, empty values kept empty, comments gone.
+    // Current values of the settings, the file's own entries as written, empty values kept
+    // empty, comments gone.
     EXPECT_EQ(readFile(file),
               "# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COMMENTS WILL BE LOST.\n"
               "BEST_SCORE == 17\n"
               "MUSIC_ON == NO\n"
-              "ZOOM == 4\n"
-              "apple == green\n"
+              "ZOOM == 3\n"
+              "apple == ::COLOUR::\n"
               "INPUT_METHOD == MOUSE\n"
               "USE_SHADERS == \n"
               "FULLSCREEN_ON == \n"
@@ -96,7 +99,7 @@ TEST(Settings, SaveWritesTheFilesKeysSortedThenTheMissingSettingsKeys) {
               "LIFE_OPTION == \n");
     // The next run reads it back.
     CFG::Info reread(file);
-    EXPECT_EQ(reread.get("ZOOM"), "4");
+    EXPECT_EQ(reread.get("ZOOM"), "3");
     EXPECT_EQ(reread.get("SCREEN_HEIGHT"), "480");
     EXPECT_EQ(reread.get("USE_SHADERS"), "");
 }
@@ -151,6 +154,168 @@ TEST(Settings, AFailedSaveLeavesTheOldFileWhole) {
     // A folder that is not there: nothing is written, nothing fails.
     EXPECT_FALSE(Settings::instance().saveToFile(dir.file("missing/settings.cfg")));
     EXPECT_FALSE(Settings::instance().saveToFile(""));
+}
+
+TEST(Settings, PairsForThisRunOnlyAreNotSavedButThePlayersChoicesAre) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    CFG::setConfig(dir.write("game.cfg", "GAME_STYLE == Classic\n"
+                                         "LIFE_OPTION == Normal\n"
+                                         "SCREEN_WIDTH == 800\n"
+                                         "SCREEN_HEIGHT == 600\n"));
+    const std::string file = dir.write("settings.cfg", "MUSIC_ON == YES\n"
+                                                       "SOUND_ON == YES\n"
+                                                       "BEST_SCORE == 50\n");
+    ASSERT_TRUE(CFG::getDefaultOverrides()->addConfig(file));
+    // As the command line gives them.
+    for (const auto& [key, value] : std::map<std::string, std::string>{{"MUSIC_ON", "NO"},
+                                                                       {"SOUND_ON", "NO"},
+                                                                       {"GAME_STYLE", "Stampede"},
+                                                                       {"LIFE_OPTION", "Hard"},
+                                                                       {"SCREEN_WIDTH", "640"},
+                                                                       {"SCREEN_HEIGHT", "480"},
+                                                                       {"BEST_SCORE", "0"}}) {
+        ASSERT_TRUE(CFG::addRunOverride(key, value));
+    }
+    Settings& settings = Settings::instance();
+    // Applying what is there, as start-up does, is no choice.
+    settings.setMusicOn(settings.getMusicOn());
+    settings.setSoundOn(true);
+    settings.setLifeOption("Easy");
+    // A game of this run beats the best it started with, not the saved one.
+    Tarvel::Globals::VARS.bestScore = 20;
+
+    ASSERT_TRUE(settings.saveToFile(file));
+
+    const std::string saved = readFile(file);
+    CFG::Info reread(file);
+    EXPECT_EQ(reread.get("MUSIC_ON"), "YES") << saved;
+    EXPECT_EQ(reread.get("SOUND_ON"), "YES") << saved;
+    EXPECT_EQ(reread.get("GAME_STYLE"), "Classic") << saved;
+    EXPECT_EQ(reread.get("LIFE_OPTION"), "Easy") << saved;
+    EXPECT_EQ(reread.get("SCREEN_WIDTH"), "800") << saved;
+    EXPECT_EQ(reread.get("SCREEN_HEIGHT"), "600") << saved;
+    EXPECT_EQ(reread.get("BEST_SCORE"), "50") << saved;
+}
+
+TEST(Settings, EntriesTheGameDoesNotOwnAreKeptAsWritten) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    const std::string block = "LIFE ?? LIFE_OPTION\n"
+                              "  Easy == 9\n"
+                              "\n"
+                              "  # more for the hard way\n"
+                              "  * == 3\n"
+                              "LIFE_OPTION\n";
+    const std::string kept[] = {"  INDENTED   ==  two  words  \r\n", block,
+                                "MULTI == \"first\n   second\"\n", "MY_REF == ::LATER::\n",
+                                "SPACED ==   \"  spaced  \"\n"};
+    const std::string file = dir.write("settings.cfg", "# mine\n"
+                                                       "MY_REF == ::GAME_TITLE::\n"
+                                                       "SPACED ==   \"  spaced  \"\n"
+                                                       "MULTI == \"first\n"
+                                                       "   second\"\n"
+                                                       "  INDENTED   ==  two  words  \r\n"
+                                                       "SOUND_ON == NO\n"
+                                                       "MUSIC_ON ==  YES\n" +
+                                                           block + "MY_REF == ::LATER::\n");
+    CFG::Info* overrides = CFG::getDefaultOverrides();
+    ASSERT_TRUE(overrides->addConfig(file));
+    overrides->add("GAME_TITLE", "Tarvel");
+    Settings::instance().setSoundOn(true);
+
+    ASSERT_TRUE(Settings::instance().saveToFile(file));
+
+    // Keys in order; the last definition of a key is the one kept. A setting the player did
+    // not change is kept as written too.
+    EXPECT_EQ(readFile(file), Settings::FILE_HEADER + kept[0] + kept[1] + kept[2] +
+                                  "MUSIC_ON ==  YES\n" + kept[3] + "SOUND_ON == YES\n" + kept[4] +
+                                  "INPUT_METHOD == \n"
+                                  "USE_SHADERS == \n"
+                                  "FULLSCREEN_ON == \n"
+                                  "SCREEN_WIDTH == 640\n"
+                                  "SCREEN_HEIGHT == 480\n"
+                                  "MOUSE_AIM_ON == \n"
+                                  "GAME_STYLE == \n"
+                                  "BEST_SCORE == 0\n"
+                                  "LIFE_OPTION == \n");
+    // And again at the next save.
+    ASSERT_TRUE(Settings::instance().saveToFile(file));
+    const std::string again = readFile(file);
+    for (const std::string& entry : kept) {
+        EXPECT_NE(again.find(entry), std::string::npos) << entry;
+    }
+    CFG::Info reread(file);
+    EXPECT_EQ(reread.get("SPACED"), "  spaced  ");
+    EXPECT_EQ(reread.get("MULTI"), "first\nsecond");
+}
+
+// Runs the save as the player, not as root (for whom no file is unreadable and no folder
+// read-only), in a child process that ends with 0 when nothing was saved.
+void saveAsPlayer(const std::string& file) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        std::exit(3);
+    }
+    std::exit(Settings::instance().saveToFile(file) ? 1 : 0);
+}
+
+// The start of a program file, and something like an entry.
+const char GARBAGE[] = "\x7f"
+                       "ELF\x02\x01\x01\0\0\0\n\xff\xfe BEST_SCORE == 90\n";
+
+TEST(Settings, AFileThatCannotBeReadIsReportedAndLeftAlone) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    Tarvel::Globals::VARS.bestScore = 17;
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", std::string(GARBAGE, sizeof GARBAGE - 1)},
+        {"an unfinished quote", "BEST_SCORE == 90\nMY_KEY == \"open\nand never closed\n"},
+        {"a stray line", "BEST_SCORE == 90\nMY_KEY = mine\n"},
+    };
+    for (const auto& [what, contents] : cases) {
+        SCOPED_TRACE(what);
+        const std::string file = dir.write("settings.cfg", contents);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Settings::instance().saveToFile(file));
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("Settings not saved"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(file), std::string::npos) << errors;
+        EXPECT_EQ(readFile(file), contents);
+    }
+
+    const std::string locked = dir.write("locked.cfg", "BEST_SCORE == 90\nMY_KEY == mine\n");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    EXPECT_EXIT(saveAsPlayer(locked), testing::ExitedWithCode(0), "Settings not saved.*locked.cfg");
+    ASSERT_EQ(chmod(locked.c_str(), 0600), 0);
+    EXPECT_EQ(readFile(locked), "BEST_SCORE == 90\nMY_KEY == mine\n");
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"locked.cfg", "settings.cfg"}));
+}
+
+TEST(Settings, AFailedSaveSaysSoAndWhere) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    const std::string folder = dir.file("folder.cfg");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const std::string& file : {folder, dir.file("missing/settings.cfg")}) {
+        SCOPED_TRACE(file);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Settings::instance().saveToFile(file));
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("Settings not saved"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(file), std::string::npos) << errors;
+    }
+
+    const std::string old = "SOUND_ON == NO\n";
+    const std::string readOnly = dir.file("read-only");
+    ASSERT_EQ(mkdir(readOnly.c_str(), 0755), 0);
+    const std::string file = dir.write("read-only/settings.cfg", old);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(readOnly.c_str(), 0555), 0);
+    EXPECT_EXIT(saveAsPlayer(file), testing::ExitedWithCode(0),
+                "Settings not saved.*read-only/settings.cfg");
+    EXPECT_EQ(readFile(file), old);
+    ASSERT_EQ(chmod(readOnly.c_str(), 0755), 0);
 }
 
 TEST(Settings, ResolutionsListTheDisplaySizesAndTheWindowsOwn) {

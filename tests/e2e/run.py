@@ -297,18 +297,23 @@ def scenario_double_pause(binary, data):
 
 
 def scenario_close_window(binary, data):
-    """Closing the window ends the program at once; the settings file is not written."""
+    """Closing the window ends the program at once and saves the settings as Quit does."""
     with Game(binary, data, QUICK, settings=SETTINGS_BEFORE) as game:
         game.start()
         first_y = skip_splash(game)
-        # A changed option that saving would write.
+        # A changed option that saving writes.
         toggle_sound_option(game, first_y)
         game.x.request_close(int(game.window))
         status = game.wait_exit(60)
         check(status == 0, "exit status %s\n%s" % (status, game.tail()))
         check(all(s[1] != "EXIT" for s in game.states()), "the exit state ran")
-        with open(game.settings_path, "rb") as f:
-            check(f.read() == SETTINGS_BEFORE, "the settings file changed")
+        with open(game.settings_path) as f:
+            text = f.read()
+        check(re.search(r"^SOUND_ON == NO$", text, re.M), "SOUND_ON is not NO:\n" + text)
+        check(re.search(r"^BEST_SCORE == 7$", text, re.M), "BEST_SCORE is not 7:\n" + text)
+        check(re.search(r"^MY_OWN_KEY == kept$", text, re.M), "MY_OWN_KEY is lost:\n" + text)
+        # QUICK turns the music off for this run only.
+        check(re.search(r"^MUSIC_ON == YES$", text, re.M), "MUSIC_ON is not YES:\n" + text)
         no_temp_files(game)
         game.check_sanitizers()
 

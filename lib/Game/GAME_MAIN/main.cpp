@@ -3,6 +3,7 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/WrittenEntries.h"
 #include "Files/TextFile.h"
 #include "Game/GAME_MAIN/GameMain.h"
 #include "Game/GLFWApp/GLFWApp.h"
@@ -68,7 +69,22 @@ int run(int argc, char** argv) {
         settingsFile = argv[1];
         next = 2;
     }
-    overrides->addConfig(settingsFile);
+    // A file that is there but cannot be read whole is not used, and the run says so: the
+    // settings are then the game's defaults, and the save at the end leaves the file alone.
+    CFG::WrittenEntries settings;
+    switch (settings.read(settingsFile)) {
+    case CFG::WrittenEntries::Status::READ:
+        overrides->addConfig(settingsFile);
+        break;
+    case CFG::WrittenEntries::Status::NONE:
+        break;
+    case CFG::WrittenEntries::Status::UNREADABLE:
+    case CFG::WrittenEntries::Status::MALFORMED:
+        std::cerr << "Can't read the settings file " << settingsFile << ": " << settings.problem()
+                  << ". Playing with the default settings; the file will not be overwritten."
+                  << std::endl;
+        break;
+    }
     overrides->add("SETTINGS_FILE", settingsFile);
 
     // 3-4: the game's configuration, and an extra file of the player's.
@@ -82,14 +98,14 @@ int run(int argc, char** argv) {
         ++next;
     }
 
-    // 5: KEY==value arguments override everything.
+    // 5: KEY==value arguments override everything, for this run only.
     for (int i = next; i < argc; ++i) {
         if (startsWith(argv[i], "-")) {
             continue;
         }
         std::vector<std::string> pair;
         if (Util::splitString(argv[i], CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2) {
-            overrides->add(pair[0], pair[1]);
+            CFG::addRunOverride(pair[0], pair[1]);
         }
     }
 
@@ -150,6 +166,7 @@ int run(int argc, char** argv) {
     // 15: the states first, then the rest in the reverse order of their making.
     logic.reset();
     gameManager.setLogicController(nullptr);
+    finishMainRun(gameManager);
     return 0;
 }
 
