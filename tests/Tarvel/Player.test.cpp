@@ -176,4 +176,18 @@ TEST_F(PlayerTest, BadgersSpinAndExplodeWhenTheirTimeIsUp) {
     EXPECT_TRUE(world->getBadgers()->getCollection().empty());
 }
 
+// No flight time means bursting at the next pass: a timer of 0 would never end the flight.
+class NoFlightTimePlayerTest : public PlayerTest {
+protected:
+    GameTest::Keys keys() override { return {{"BADGER_ALIVE_TIME", "0"}}; }
+};
+
+TEST_F(NoFlightTimePlayerTest, ABadgerWithNoFlightTimeBurstsAtTheNextPass) {
+    player->fire();
+    auto* badger = static_cast<Tarvel::Badger*>(world->getBadgers()->getCollection().front());
+    Game::TimerBase::onUpdate(16);
+    badger->onUpdate(16);
+    EXPECT_EQ(badger->getState(), Tarvel::ESA::EXPLODE_TIMEOUT);
+}
+
 } // namespace

@@ -53,6 +53,17 @@ protected:
     std::unique_ptr<Tarvel::PlayerInput> input;
 };
 
+// No aiming delay means a step every pass: a timer of 0 would never turn the cannon at all.
+TEST_F(PlayerInputTest, WithNoAimingDelayEveryPassTakesAStep) {
+    input.reset();
+    GameTest::setKeys({{"AIM_DELAY", "0"}});
+    input = std::make_unique<Tarvel::PlayerInput>(player.get());
+    aimAt(-5000, -5000, V(0, 2.5f, 0));
+    advance(16);
+    advance(16);
+    EXPECT_EQ(count(Tarvel::ET_TURN_CCW), 12);
+}
+
 TEST_F(PlayerInputTest, EachAimingStepTurnsInProportionToTheSlopeDifference) {
     struct Case {
         V slopes;
