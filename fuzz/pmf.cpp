@@ -44,12 +44,12 @@ struct MemoryFactory : Render::I_CreateVertexArray {
 
 // Checks every drawn mesh against its array instead of drawing it.
 struct CheckingQueue : Render::I_RenderQueue {
-    void add(const MathStuff::Orientation<float>& o, const ModelSys::Mesh* mesh,
+    void add(const MathStuff::Orientation<float>& o, const Render::I_DrawRange* mesh,
              MatSys::Material* material) override {
         add(o, {}, mesh, material);
     }
     void add(const MathStuff::Orientation<float>&, const MathStuff::Vector3<float>&,
-             const ModelSys::Mesh* mesh, MatSys::Material*) override {
+             const Render::I_DrawRange* mesh, MatSys::Material*) override {
         if (!mesh) {
             return;
         }

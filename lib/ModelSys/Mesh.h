@@ -1,8 +1,7 @@
 #pragma once
 
-namespace Render {
-class I_VertexArray;
-}
+#include "Render/I_DrawRange.h"
+
 namespace MatSys {
 class Material;
 }
@@ -10,16 +9,16 @@ class Material;
 namespace ModelSys {
 
 // A run of triangles in a vertex array, with the material it is drawn with by default.
-class Mesh {
+class Mesh : public Render::I_DrawRange {
 public:
     // size is a number of vertices, three per triangle. Neither the array nor the material is
     // owned.
     Mesh(Render::I_VertexArray* vertexArray, int first, int size, MatSys::Material* material);
-    virtual ~Mesh();
+    ~Mesh() override;
 
-    virtual Render::I_VertexArray* getVertexArray() const;
-    virtual int getFirst() const;
-    virtual int getSize() const;
+    Render::I_VertexArray* getVertexArray() const override;
+    int getFirst() const override;
+    int getSize() const override;
     virtual MatSys::Material* getMaterial() const;
 
 private:

@@ -2,26 +2,24 @@
 
 #include "MathStuff/Orientation.h"
 #include "MathStuff/Vector3.h"
+#include "Render/I_DrawRange.h"
 
-namespace ModelSys {
-class Mesh;
-}
 namespace MatSys {
 class Material;
 }
 
 namespace Render {
 
-// Draws one mesh with one material at one orientation per call.
+// Draws one run of triangles (a mesh) with one material at one orientation per call.
 class I_RenderQueue {
 public:
     virtual ~I_RenderQueue() = default;
 
-    virtual void add(const MathStuff::Orientation<float>& orientation, const ModelSys::Mesh* mesh,
+    virtual void add(const MathStuff::Orientation<float>& orientation, const I_DrawRange* mesh,
                      MatSys::Material* material) = 0;
     // The same, with an offset added to the orientation's position.
     virtual void add(const MathStuff::Orientation<float>& orientation,
-                     const MathStuff::Vector3<float>& offset, const ModelSys::Mesh* mesh,
+                     const MathStuff::Vector3<float>& offset, const I_DrawRange* mesh,
                      MatSys::Material* material) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "MatSys/SW/SoftwareColorShaderProgram.h"
 #include "MathStuff/Orientation.h"
 #include "MathStuff/Vector3.h"
+#include "ModelSys/Mesh.h"
 #include "Render/I_CreateVertexArray.h"
 #include "Render/I_RenderQueue.h"
 #include "Render/I_VertexArray.h"
@@ -84,14 +85,14 @@ struct RecordingQueue : Render::I_RenderQueue {
         const ModelSys::Mesh* mesh;
         MatSys::Material* material;
     };
-    void add(const MathStuff::Orientation<float>& orientation, const ModelSys::Mesh* mesh,
+    void add(const MathStuff::Orientation<float>& orientation, const Render::I_DrawRange* mesh,
              MatSys::Material* material) override {
-        draws.push_back({orientation, {}, mesh, material});
+        add(orientation, {}, mesh, material);
     }
     void add(const MathStuff::Orientation<float>& orientation,
-             const MathStuff::Vector3<float>& offset, const ModelSys::Mesh* mesh,
+             const MathStuff::Vector3<float>& offset, const Render::I_DrawRange* mesh,
              MatSys::Material* material) override {
-        draws.push_back({orientation, offset, mesh, material});
+        draws.push_back({orientation, offset, dynamic_cast<const ModelSys::Mesh*>(mesh), material});
     }
     std::vector<Draw> draws;
 };

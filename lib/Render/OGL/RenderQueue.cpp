@@ -2,7 +2,6 @@
 
 #include "MatSys/Material.h"
 #include "MathStuff/Matrix4x4.h"
-#include "ModelSys/Mesh.h"
 #include "Render/I_VertexArray.h"
 
 #include <GL/glew.h>
@@ -37,16 +36,16 @@ void RenderQueue::forgetVertexArray(const Render::I_VertexArray* vertexArray) {
     }
 }
 
-void RenderQueue::add(const MathStuff::Orientation<float>& orientation, const ModelSys::Mesh* mesh,
-                      MatSys::Material* material) {
+void RenderQueue::add(const MathStuff::Orientation<float>& orientation,
+                      const Render::I_DrawRange* mesh, MatSys::Material* material) {
     add(orientation, MathStuff::Vector3<float>(0.0f, 0.0f, 0.0f), mesh, material);
 }
 
-// The render library links below the model and material libraries, so the sanitizer's type
-// checks must not pull their type info in here.
+// The render library links below the material library, so the sanitizer's type checks must
+// not pull its type info in here.
 __attribute__((no_sanitize("vptr"))) void
 RenderQueue::add(const MathStuff::Orientation<float>& orientation,
-                 const MathStuff::Vector3<float>& offset, const ModelSys::Mesh* mesh,
+                 const MathStuff::Vector3<float>& offset, const Render::I_DrawRange* mesh,
                  MatSys::Material* material) {
     const Render::I_VertexArray* vertexArray = mesh ? mesh->getVertexArray() : nullptr;
     if (vertexArray == nullptr) {

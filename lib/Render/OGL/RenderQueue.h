@@ -15,12 +15,12 @@ public:
     RenderQueue();
     ~RenderQueue() override;
 
-    void add(const MathStuff::Orientation<float>& orientation, const ModelSys::Mesh* mesh,
+    void add(const MathStuff::Orientation<float>& orientation, const Render::I_DrawRange* mesh,
              MatSys::Material* material) override;
     // The offset is applied in the scaled local frame of the orientation. A null mesh draws
     // nothing, and so does a mesh without a vertex array.
     void add(const MathStuff::Orientation<float>& orientation,
-             const MathStuff::Vector3<float>& offset, const ModelSys::Mesh* mesh,
+             const MathStuff::Vector3<float>& offset, const Render::I_DrawRange* mesh,
              MatSys::Material* material) override;
 
     // To be called by a vertex array that is going away: if the last draw bound it, it is
