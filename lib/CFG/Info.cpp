@@ -22,7 +22,6 @@ constexpr std::size_t MAX_EXPANDED_BYTES = 1u << 20;
 
 const std::string END_OF_ADDED_KEY = "END_OF_ADDED_KEY";
 constexpr std::string_view REFERENCE = "::";
-constexpr std::string_view SELECTOR = "??";
 
 bool hasWhitespace(std::string_view text) {
     return text.find_first_of(Util::WHITESPACE) != std::string_view::npos;
@@ -157,10 +156,6 @@ std::string stripQuotes(const std::string& value) {
     return value.substr(first, last - first + 1);
 }
 
-bool opensQuote(const std::string& value) {
-    return !value.empty() && value.front() == '"' && (value.size() == 1 || value.back() != '"');
-}
-
 } // namespace
 
 bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
@@ -200,12 +195,13 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
                 } while (value.empty() || value.back() != '"');
             }
             map.insert_or_assign(std::move(key), Node{stripQuotes(value), nullptr});
-        } else if (const auto sel = line.find(SELECTOR); sel != std::string::npos) {
+        } else if (const auto sel = line.find(SELECTOR_SEPARATOR); sel != std::string::npos) {
             if (open.size() >= MAX_BLOCK_DEPTH) {
                 return false;
             }
             std::string key = Util::trim(std::string_view(line).substr(0, sel));
-            std::string selector = Util::trim(std::string_view(line).substr(sel + SELECTOR.size()));
+            std::string selector =
+                Util::trim(std::string_view(line).substr(sel + SELECTOR_SEPARATOR.size()));
             auto nested = std::make_unique<Map>();
             Map* block = nested.get();
             map.insert_or_assign(std::move(key), Node{selector, std::move(nested)});

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CFG {
@@ -14,6 +15,14 @@ inline const std::string END_OF_FILE_MARKER = "END_OF_CFG_RESOURCES";
 // Selector blocks may nest this deep (the file itself counting as one); a file that nests
 // deeper is rejected, which also bounds the recursion of lookups and of tearing the maps down.
 inline constexpr std::size_t MAX_BLOCK_DEPTH = 64;
+// "KEY ?? SELECTOR" opens a selector block.
+inline constexpr std::string_view SELECTOR_SEPARATOR = "??";
+
+// A value that opens a quote without closing it on its line: it runs on to the first line that
+// ends with a quote.
+inline bool opensQuote(std::string_view value) {
+    return !value.empty() && value.front() == '"' && (value.size() == 1 || value.back() != '"');
+}
 
 // A store of configuration entries read from key/value files. Every lookup asks the parent
 // (the overriding store) first; values may refer to other keys ("::NAME::") and selector

@@ -16,18 +16,12 @@ namespace CFG {
 
 namespace {
 
-constexpr std::string_view SELECTOR = "??";
-
-bool opensQuote(std::string_view value) {
-    return !value.empty() && value.front() == '"' && (value.size() == 1 || value.back() != '"');
-}
-
 // Whether a line can be the end of a block with this selector name: the line would otherwise
 // be empty, a comment, an entry or the head of a block.
 bool canEndBlock(const std::string& name) {
     return !name.empty() && name.front() != '#' &&
            name.find(KEY_VALUE_SEPARATOR) == std::string::npos &&
-           name.find(SELECTOR) == std::string::npos;
+           name.find(SELECTOR_SEPARATOR) == std::string::npos;
 }
 
 // The raw lines from first to last, each ended by a line feed.
@@ -126,7 +120,7 @@ WrittenEntries::Status WrittenEntries::parse(const std::string& text) {
             if (open.empty()) {
                 m_entries[key] = joined(lines, start, i);
             }
-        } else if (const auto sel = line.find(SELECTOR); sel != std::string::npos) {
+        } else if (const auto sel = line.find(SELECTOR_SEPARATOR); sel != std::string::npos) {
             if (open.size() + 1 >= MAX_BLOCK_DEPTH) {
                 m_problem = "selector blocks nest too deep at line " + std::to_string(i + 1);
                 return Status::MALFORMED;
@@ -135,7 +129,8 @@ WrittenEntries::Status WrittenEntries::parse(const std::string& text) {
                 blockKey = Util::trim(std::string_view(line).substr(0, sel));
                 blockStart = i;
             }
-            open.push_back(Util::trim(std::string_view(line).substr(sel + SELECTOR.size())));
+            open.push_back(
+                Util::trim(std::string_view(line).substr(sel + SELECTOR_SEPARATOR.size())));
         } else if (!open.empty() && line == open.back()) {
             open.pop_back();
             if (open.empty()) {
