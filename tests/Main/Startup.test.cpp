@@ -577,16 +577,21 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
 }
 
 TEST(Startup, TheShippedDataStartsWithoutAWord) {
-    TestSupport::TempDir dir;
-    // A sound device that takes everything, where the tests' usual one is missing.
-    GameRun game(dir, "", {}, [](const TestSupport::TempDir& data) {
-        data.write("alsoft.conf", "[general]\ndrivers=null\n");
-    });
-    ASSERT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
-    std::istringstream lines(game.errors());
-    std::string line;
-    while (std::getline(lines, line)) {
-        EXPECT_EQ(line.rfind("STATE: ", 0), 0u) << line;
+    // With and without the GLSL programs the materials can use.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"USE_SHADERS==YES"}}) {
+        SCOPED_TRACE(args.empty() ? "as shipped" : args.front());
+        TestSupport::TempDir dir;
+        // A sound device that takes everything, where the tests' usual one is missing.
+        GameRun game(dir, "", args, [](const TestSupport::TempDir& data) {
+            data.write("alsoft.conf", "[general]\ndrivers=null\n");
+        });
+        ASSERT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
+        std::istringstream lines(game.errors());
+        std::string line;
+        while (std::getline(lines, line)) {
+            EXPECT_EQ(line.rfind("STATE: ", 0), 0u) << line;
+        }
     }
 }
 
