@@ -20,7 +20,6 @@
 #include "Settings.h"
 #include "ShaderProgramMaker.h"
 #include "Util/Fatal.h"
-#include "Util/StrToNum.h"
 
 namespace Tarvel {
 
@@ -146,7 +145,7 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
         }
     }
     const std::string bestScore = cfg.get("BEST_SCORE");
-    Globals::VARS.bestScore = bestScore.empty() ? 0 : Util::strToNum<int>(bestScore, 10);
+    Globals::VARS.bestScore = bestScore.empty() ? 0 : cfg.getNumber<int>("BEST_SCORE");
 }
 
 std::string InitLogic::onUpdate(long) {
