@@ -222,8 +222,11 @@ int run(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::current_path(error);
         std::cerr << "Can't read the game's configuration file " << CONFIG_FILE << " in "
                   << (error ? std::string("the current folder") : folder.string()) << ": "
-                  << whyUnreadable(CONFIG_FILE)
-                  << ". The game starts inside its data folder (scripts/play starts it there)."
+                  << whyUnreadable(CONFIG_FILE) << "."
+                  << (std::filesystem::exists(CONFIG_FILE, error)
+                          ? ""
+                          : " The game starts inside its data folder (scripts/play starts it "
+                            "there).")
                   << std::endl;
         return EXIT_UNREADABLE;
     }
