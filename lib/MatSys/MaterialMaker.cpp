@@ -2,6 +2,8 @@
 
 #include "CFG/Global.h"
 #include "CFG/Info.h"
+#include "CFG/WrittenEntries.h"
+#include "Files/TextFile.h"
 #include "MatSys/I_ShaderProgram.h"
 #include "MatSys/I_Texture.h"
 #include "MatSys/Material.h"
@@ -10,8 +12,11 @@
 #include "MatSys/TextureStore.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace MatSys {
@@ -21,6 +26,36 @@ namespace {
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Why a configuration file could not be read into a store.
+std::string unreadableReason(const std::string& path) {
+    std::string reason = Files::TextFile::loadProblem(path);
+    if (reason.empty()) {
+        CFG::WrittenEntries entries;
+        entries.read(path);
+        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
+                                           : entries.problem();
+    }
+    return reason;
+}
+
+// Whether the store says anything about the material: one of its keys, or a key of the file
+// that starts with its name (a program defined under the material's own name, say).
+bool isDefined(const CFG::Info& info, const std::string& name, const std::string& programName) {
+    if (!info.get(name + "_PROG").empty() || !info.get(name + "_MAT_TEXTURES").empty() ||
+        !info.get(name + "_MAT_" + programName + "_PARAMS").empty()) {
+        return true;
+    }
+    std::vector<std::string> keys;
+    info.keys(keys);
+    const std::string prefix = name + "_";
+    for (const std::string& key : keys) {
+        if (key.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -87,11 +122,26 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
     if (m_programStore == nullptr) {
         return nullptr;
     }
-    const CFG::Info info(path, CFG::getDefaultOverrides());
+    CFG::Info info(CFG::getDefaultOverrides());
+    const bool read = info.addConfig(path);
+    if (!read) {
+        info.reset();
+    }
 
     std::string programName = info.get(name + "_PROG");
     if (programName.empty()) {
         programName = name;
+    }
+    // The material is still made from the defaults, as it always was; the game maker is told.
+    // A bare name is its own path, so a missing file of that name is no mistake in itself.
+    std::error_code error;
+    if (!read && (path != name || std::filesystem::exists(path, error))) {
+        Util::warnOnce("Can't read material " + name + " from " + path + ": " +
+                       unreadableReason(path));
+    } else if (!isDefined(info, name, programName)) {
+        Util::warnOnce("Material " + name + " is not defined" + (read ? " in " + path : "") +
+                       ": there is no " + name + "_PROG, " + name + "_MAT_TEXTURES or " + name +
+                       "_MAT_" + programName + "_PARAMS key");
     }
     // A program that is already stored is taken as it is: adding it again would hand it an
     // empty parameter set in place of its own.
