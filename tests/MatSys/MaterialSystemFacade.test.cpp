@@ -9,6 +9,7 @@
 #include "MatSys/TextureStore.h"
 #include "Util/ConversionError.h"
 
+#include "support/ErrorCapture.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
@@ -150,6 +151,26 @@ TEST(MaterialSystemFacade, WithoutAMakerMaterialsUseGLSLProgramsAndTextures) {
     // No shaders are defined for a program of this name, so there is no material.
     EXPECT_FALSE(facade.addMaterial("plain", nullptr, dir.file("tinted.matdef")));
     EXPECT_EQ(facade.getMaterial("plain"), nullptr);
+}
+
+TEST(MaterialSystemFacade, AShaderThatDoesNotCompileIsWarnedOnceThroughEveryLayer) {
+    TestSupport::GLWindow window;
+    TestSupport::TempDir dir;
+    dir.write("mats.cfg", "glass_PROG == see\nsee_SHADERS == see.FS.glsl\n");
+    dir.write("see.FS.glsl", "void main() { syntax error }\n");
+    MaterialSystemFacade facade(dir.file("mats.cfg"), nullptr);
+    const TestSupport::ErrorCapture errors;
+
+    // Shader, program and material are all asked for again at the next request.
+    EXPECT_FALSE(facade.addMaterial("glass"));
+    EXPECT_FALSE(facade.addMaterial("glass"));
+
+    const std::string text = errors.text();
+    EXPECT_EQ(text.rfind("WARNING: Can't compile shader " + dir.file("see.FS.glsl") + ": 0:1(", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("error: syntax error"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
 }
 
 TEST(MaterialSystemFacade, APathWithoutAFolderLoadsFromTheCurrentFolder) {
