@@ -56,9 +56,19 @@ TEST(GameGraphicsDeathTest, AGraphicThatCannotBeLoadedStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(GameGL({{"COW_MODEL_FILE", "missing.pmf"}}),
                  "ABORT: Func:.*GameGraphics.*\nABORT: GameGraphics - Failed to get "
-                 "Model\\+Material for: COW\n");
+                 "Model\\+Material for: COW: PMF: Failed to read [^\n]*/game/missing\\.pmf: no "
+                 "such file\n");
+    EXPECT_DEATH(GameGL({{"COW_MODEL_NAME", "calf"}}),
+                 "ABORT: GameGraphics - Failed to get Model\\+Material for: COW: [^\n]*/game/"
+                 "game\\.pmf has no model calf \\(it has [^\n]*cow[^\n]*\\)\n");
     EXPECT_DEATH(GameGL({{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
-                 "ABORT: GameGraphics - Failed to get Model for: GROUND\n");
+                 "ABORT: GameGraphics - Failed to get Model for: GROUND: [^\n]*/game/game\\.pmf "
+                 "has no model nothing \\(it has [^\n]*\\)\n");
+    EXPECT_DEATH(
+        GameGL(
+            {{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_FILE", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
+        "ABORT: GameGraphics - Failed to get Model for: GROUND: there is no mesh "
+        "nothing\n");
 }
 
 } // namespace
