@@ -135,13 +135,10 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
     // The material is still made from the defaults, as it always was; the game maker is told.
     // A bare name is its own path, so a missing file of that name is no mistake in itself.
     std::error_code error;
-    if (!read && (path != name || std::filesystem::exists(path, error))) {
+    const bool unreadable = !read && (path != name || std::filesystem::exists(path, error));
+    if (unreadable) {
         Util::warnOnce("Can't read material " + name + " from " + path + ": " +
                        unreadableReason(path));
-    } else if (!isDefined(info, name, programName)) {
-        Util::warnOnce("Material " + name + " is not defined" + (read ? " in " + path : "") +
-                       ": there is no " + name + "_PROG, " + name + "_MAT_TEXTURES or " + name +
-                       "_MAT_" + programName + "_PARAMS key");
     }
     // A program that is already stored is taken as it is: adding it again would hand it an
     // empty parameter set in place of its own.
@@ -150,7 +147,13 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
         program = m_programStore->add(programName, ShaderParams(), path);
     }
     if (program == nullptr) {
+        // The program maker has said why; without a material the caller reports its own loss.
         return nullptr;
+    }
+    if (!unreadable && !isDefined(info, name, programName)) {
+        Util::warnOnce("Material " + name + " is not defined" + (read ? " in " + path : "") +
+                       ": there is no " + name + "_PROG, " + name + "_MAT_TEXTURES or " + name +
+                       "_MAT_" + programName + "_PARAMS key");
     }
 
     std::vector<std::string> lines;

@@ -33,8 +33,13 @@ std::string oneLine(const std::string& log) {
     std::vector<std::string> lines;
     Util::splitString(log, "\n", lines, false, true);
     std::string out;
+    std::vector<std::string> said;
     for (const std::string& line : lines) {
-        addProblem(out, line);
+        // Parts sharing one broken material each log the same line.
+        if (std::find(said.begin(), said.end(), line) == said.end()) {
+            said.push_back(line);
+            addProblem(out, line);
+        }
     }
     return out;
 }

@@ -172,6 +172,16 @@ TEST(ModelSystemFacade, AModelMadeWrongSaysWhyAndIsWarnedOnce) {
     dir.write("odd.pmf", "hull_PART_DEFCOORD == deep\nMODEL_PART_LIST == hull\n");
     dir.write("parts.tdm", "REQUIRES == ship.pmf gone.pmf\nPARTS == ship.hull phantom\n");
     dir.write("bare.tdm", "# nothing yet\n");
+    const std::string half = "_PART_DEFCOORD == 0\n_PART_PLANE == XY\n_PART_TYPE == LINE_LOOP\n"
+                             "_PART_LINE_LOOP == 0,0 1,0 0,1\n_PART_MATERIAL == gone.matdef\n";
+    std::string twins = "MODELS_LIST == twins\ntwins_MODEL_PART_LIST == a b\n";
+    for (const char* part : {"a", "b"}) {
+        for (std::size_t pos = 0, end = 0; pos < half.size(); pos = end + 1) {
+            end = half.find('\n', pos);
+            twins += part + half.substr(pos, end + 1 - pos);
+        }
+    }
+    dir.write("twins.pmf", twins);
     const std::string at = dir.path() + "/";
     struct Case {
         std::string file, modelName, problem;
@@ -182,10 +192,14 @@ TEST(ModelSystemFacade, AModelMadeWrongSaysWhyAndIsWarnedOnce) {
         {"open.pmf", "ship",
          "PMF: Failed to read " + at + "open.pmf: the quoted value of MODELS_LIST is not closed",
          false},
-        {"odd.pmf", "odd", "PMF: Cant convert String to Num:deep in " + at + "odd.pmf", false},
+        {"odd.pmf", "odd",
+         "PMF: Cant convert String to Num:deep (hull_PART_DEFCOORD) in " + at + "odd.pmf", false},
         {"ship.txt", "ship",
          at + "ship.txt: ModelFileLoaderAll::load - Can't determine model file type for ship.txt",
          false},
+        // Both parts name the same material; its loss is told once.
+        {"twins.pmf", "twins",
+         at + "twins.pmf: PMF: Failed to create MATDEF material from: gone.matdef", false},
         {"ship.pmf", "boat", at + "ship.pmf has no model boat (it has ship)", false},
         {"", "boat", "there is no mesh boat", false},
         {"gone.tdm", "", "can't read " + at + "gone.tdm: no such file", false},

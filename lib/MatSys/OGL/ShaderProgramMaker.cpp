@@ -114,10 +114,14 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
             return create(name, params);
         }
         const std::string problem = Files::TextFile::loadProblem(path);
-        Util::warnOnce("Can't make shader program " + name + " from " + path + ": " +
-                       (problem.empty() ? "there is no " + name + "_SHADERS key and no shader " +
-                                              name + " defined"
-                                        : problem));
+        if (problem.empty()) {
+            Util::warnOnce("Can't make shader program " + name + " from " + path +
+                           ": there is no " + name + "_SHADERS key and no shader " + name +
+                           " defined");
+        } else if (path == m_loadDir + name + PROGRAM_EXT) {
+            Util::warnOnce("Can't make shader program " + name + " from " + path + ": " + problem);
+        }
+        // Another file that cannot be read is its owner's to report (a material's, say).
         return nullptr;
     }
     return create(name, parameters, shaderNames);
