@@ -72,7 +72,8 @@ ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
         }
     }
     if (!problem.empty()) {
-        Util::warnOnce("Model " + modelName + " of " + name + " is incomplete: " + problem);
+        Util::warnOnce("Can't fully make model " + (modelName.empty() ? modelFile : modelName) +
+                       " of " + name + ": " + problem);
     }
     models.emplace_back(pair.first);
     return pair;

@@ -117,9 +117,8 @@ Model* ModelSystemFacade::makeAndReport(const std::string& file, const std::stri
     Model* model = makeViaModelFile(file, modelName, problem);
     if (!problem.empty()) {
         const std::string what = modelName.empty() ? file : modelName;
-        Util::warnOnce(
-            (model ? "Model " + what + " is incomplete: " : "Can't make model " + what + ": ") +
-            problem);
+        Util::warnOnce(std::string(model ? "Can't fully make model " : "Can't make model ") + what +
+                       ": " + problem);
     }
     return model;
 }

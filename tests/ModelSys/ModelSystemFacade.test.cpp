@@ -227,7 +227,7 @@ TEST(ModelSystemFacade, AModelMadeWrongSaysWhyAndIsWarnedOnce) {
         const std::string what = c.modelName.empty() ? c.file : c.modelName;
         EXPECT_EQ(errors.text(),
                   c.problem.empty() ? ""
-                  : c.made ? "WARNING: Model " + what + " is incomplete: " + c.problem + "\n"
+                  : c.made ? "WARNING: Can't fully make model " + what + ": " + c.problem + "\n"
                            : "WARNING: Can't make model " + what + ": " + c.problem + "\n");
     }
 }

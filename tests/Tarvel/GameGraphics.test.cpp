@@ -3,6 +3,8 @@
 #include "GameGLFixture.h"
 #include "GameHelper/RenderHelper.h"
 #include "WorldRenderer.h"
+#include "support/ErrorCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,17 @@ TEST(GameGraphics, AGraphicWithoutMaterialIsDrawnWithItsOwn) {
     EXPECT_EQ(gl.rgb(200, 300), GameTest::GREEN);
     EXPECT_EQ(gl.rgb(600, 300), GameTest::RED);
     EXPECT_EQ(gl.rgb(400, 300), GameTest::BLACK);
+}
+
+TEST(GameGraphics, AGraphicMadeWithoutAllItAsksForIsWarnedOnce) {
+    const TestSupport::ErrorCapture errors;
+    GameGL gl({{"COW_MODEL_FILE", "patchy.tdm"}, {"COW_MODEL_NAME", ""}});
+    EXPECT_NE(gl.graphics->get(GameGraphics::COW).first, nullptr);
+    const std::string game = TestSupport::dataPath("game") + "/";
+    EXPECT_EQ(errors.text(),
+              "WARNING: Can't fully make model patchy.tdm of COW: PMF: Failed to read " + game +
+                  "missing.pmf: no such file; " + game +
+                  "patchy.tdm names parts with no mesh: phantom\n");
 }
 
 TEST(GameGraphicsDeathTest, AGraphicThatCannotBeLoadedStopsTheProgram) {
