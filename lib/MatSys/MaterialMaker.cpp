@@ -10,6 +10,7 @@
 #include "MatSys/ShaderParams.h"
 #include "MatSys/ShaderProgramStore.h"
 #include "MatSys/TextureStore.h"
+#include "Util/ConversionError.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
 #include "Util/Warning.h"
@@ -175,7 +176,15 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
         std::vector<std::string> parts;
         Util::splitString(binding, ":", parts, false, true);
         if (parts.size() == 2) {
-            bindTexture(material.get(), Util::strToNum<int>(parts[0], 10), parts[1]);
+            int unit = 0;
+            try {
+                unit = Util::strToNum<int>(parts[0], 10);
+            } catch (const Util::ConversionError&) {
+                // The key and its file follow the text, so the game maker can find it.
+                throw Util::ConversionError(parts[0] + " (" + name + "_MAT_TEXTURES in " + path +
+                                            ")");
+            }
+            bindTexture(material.get(), unit, parts[1]);
         }
     }
     return material.release();

@@ -386,7 +386,8 @@ TEST(MaterialStore, AUnitThatIsNoNumberIsReportedAndStoresNothing) {
         m.store.get("odd.matdef", true);
         FAIL() << "no error";
     } catch (const Util::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "Cant convert String to Num:x");
+        EXPECT_EQ(std::string(error.what()), "Cant convert String to Num:x (odd_MAT_TEXTURES in " +
+                                                 m.dir.file("odd.matdef") + ")");
     }
     EXPECT_FALSE(m.store.exists("odd.matdef"));
 }
