@@ -557,6 +557,58 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          },
          ABORTED,
          {"HERD_WAVES_3 == 7:5, 9, 0:2, 14:7 (level 3, style Stampede): \"9\" is not"}},
+        {"a missing picture",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             std::filesystem::remove(dir.file("materials/cow.NMIP.NCMP.tga"));
+         },
+         GOES_ON,
+         {"WARNING: Can't load texture materials/cow.NMIP.NCMP.tga: no such file"}},
+        {"a picture cut short",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             std::filesystem::resize_file(dir.file("materials/badger.NMIP.NCMP.tga"), 100);
+         },
+         GOES_ON,
+         {"WARNING: Can't load texture materials/badger.NMIP.NCMP.tga: the file ends inside"}},
+        {"a missing material definition",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             std::filesystem::remove(dir.file("materials/COW.matdef"));
+         },
+         GOES_ON,
+         {"WARNING: Can't read material COW from materials/COW.matdef: no such file"}},
+        {"an unknown material",
+         {"COW_MATERIAL==NOPE"},
+         "",
+         {},
+         GOES_ON,
+         {"WARNING: Material NOPE is not defined in materials/materials.cfg"}},
+        {"a shader that does not compile",
+         {"USE_SHADERS==YES"},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             dir.write("materials/texture.FS.glsl", "void main() { syntax error }\n");
+         },
+         GOES_ON,
+         {"WARNING: Can't compile shader materials/texture.FS.glsl: 0:1("}},
+        {"a missing model file",
+         {"COW_MODEL_FILE==nope.pmf"},
+         "",
+         {},
+         ABORTED,
+         {"ABORT: GameGraphics - Failed to get Model for: COW: PMF: Failed to read "
+          "models/nope.pmf: no such file"}},
+        {"a model the file lacks",
+         {"COW_MODEL_NAME==calf"},
+         "",
+         {},
+         ABORTED,
+         {"ABORT: GameGraphics - Failed to get Model for: COW: models/cow.pmf has no model calf "
+          "(it has cow)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
