@@ -1,0 +1,34 @@
+#include "Util/FileProblem.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(FileProblem, SaysWhyAFileCannotBeRead) {
+    const TestSupport::TempDir dir;
+    const std::string fifo = dir.file("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {dir.write("sound.wav", "RIFF"), ""},
+        {dir.file("missing.wav"), "the file does not exist"},
+        {dir.file("missing/sound.wav"), "the file does not exist"},
+        {dir.write("plain", "x") + "/sound.wav", "the file does not exist"},
+        {dir.path(), "it is a folder, not a file"},
+        {fifo, "it is not a regular file"},
+        {dir.write("empty.wav", ""), "the file is empty"},
+        {"", "no file is named"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::fileProblem(c.path), c.problem) << c.path;
+    }
+}
+
+} // namespace
