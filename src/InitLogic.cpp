@@ -3,6 +3,7 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CowCreator.h"
 #include "Devices/DeviceRegistry.h"
 #include "Devices/Joypad.h"
 #include "Devices/Mouse.h"
@@ -18,7 +19,7 @@
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
 #include "ShaderProgramMaker.h"
-#include "Util/StrToNum.h"
+#include "Util/Fatal.h"
 
 namespace Tarvel {
 
@@ -75,6 +76,11 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     // The services exist once per run.
     if (modelSystem) {
         return;
+    }
+    // A herd table that cannot be read would otherwise stop the game only when its level
+    // comes, or make the level endless.
+    if (const std::string problem = CowCreator::checkHerdTables(); !problem.empty()) {
+        FATAL_ABORT(problem);
     }
     Globals& globals = Globals::instance();
     const CFG::InfoParser& cfg = CFG::parser();
@@ -139,7 +145,7 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
         }
     }
     const std::string bestScore = cfg.get("BEST_SCORE");
-    Globals::VARS.bestScore = bestScore.empty() ? 0 : Util::strToNum<int>(bestScore, 10);
+    Globals::VARS.bestScore = bestScore.empty() ? 0 : cfg.getNumber<int>("BEST_SCORE");
 }
 
 std::string InitLogic::onUpdate(long) {

@@ -257,6 +257,18 @@ std::string Info::get(const std::string& key) const {
     return m_impl->lookup(key, budget);
 }
 
+std::string Info::written(const std::string& key) const {
+    if (m_impl->parent) {
+        std::string fromParent = m_impl->parent->written(key);
+        if (!fromParent.empty()) {
+            return fromParent;
+        }
+    }
+    // The parents have nothing, so the raw lookup's own question to them comes back empty.
+    Impl::Budget budget;
+    return m_impl->rawLookup(m_impl->entries, key, budget);
+}
+
 void Info::keys(std::vector<std::string>& out) const {
     out.clear();
     out.reserve(m_impl->entries.size());

@@ -45,6 +45,9 @@ public:
     virtual bool add(const std::string& key, const std::string& value);
     // The value of key, references resolved; empty text when there is none.
     virtual std::string get(const std::string& key) const;
+    // The value of key as written, references not followed: the first store along the chain
+    // of parents (the overriding one first) that has a value for it decides, as in get.
+    virtual std::string written(const std::string& key) const;
     // Replaces out with this store's own top-level keys in ascending byte order.
     virtual void keys(std::vector<std::string>& out) const;
 

@@ -10,7 +10,8 @@
 namespace CFG {
 
 // Typed reads over one store. Numeric reads of missing or malformed values throw
-// Util::ConversionError.
+// Util::ConversionError, which names the key that was being read and, for a value that is
+// empty, why (no value, or a reference to a key that has none or that refers back).
 class InfoParser {
 public:
     // Turns one piece of a list into an object, for getObjects.
@@ -33,7 +34,12 @@ public:
 
     template <typename T>
     T getNumber(const std::string& key, int base = 10) const {
-        return Util::strToNum<T>(get(key), base);
+        const std::string value = get(key);
+        try {
+            return Util::strToNum<T>(value, base);
+        } catch (const Util::ConversionError& error) {
+            throw error.within(readingContext(key, value));
+        }
     }
 
     // Appends the numbers of a list to out; returns the number of pieces.
@@ -43,8 +49,12 @@ public:
         std::vector<std::string> pieces;
         Util::splitString(get(key), separator, pieces, keepEmpty, true);
         out.reserve(out.size() + pieces.size());
-        for (const std::string& piece : pieces) {
-            out.push_back(Util::strToNum<T>(piece, base));
+        try {
+            for (const std::string& piece : pieces) {
+                out.push_back(Util::strToNum<T>(piece, base));
+            }
+        } catch (const Util::ConversionError& error) {
+            throw error.within(readingContext(key, get(key)));
         }
         return static_cast<int>(pieces.size());
     }
@@ -62,11 +72,19 @@ public:
                    const std::string& separator = ",", bool keepEmpty = false) const {
         std::vector<std::string> pieces;
         Util::splitString(get(key), separator, pieces, keepEmpty, true);
-        for (const std::string& piece : pieces) {
-            out.push_back(gettor(piece));
+        try {
+            for (const std::string& piece : pieces) {
+                out.push_back(gettor(piece));
+            }
+        } catch (const Util::ConversionError& error) {
+            throw error.within(readingContext(key, get(key)));
         }
         return static_cast<int>(pieces.size());
     }
+
+    // What a failed read of key (which read as value) was about, for the error's message:
+    // "reading KEY", and for an empty value the reason it is empty.
+    std::string readingContext(const std::string& key, const std::string& value) const;
 
 private:
     const Info* m_info;

@@ -3,9 +3,29 @@
 #include "Font/TextureFont.h"
 #include "Util/NamePtrStore.h"
 
+#include <filesystem>
 #include <map>
 
 namespace FontFTGL {
+
+namespace {
+
+std::string whyNoFont(const std::string& path, int size, int error) {
+    std::error_code failure;
+    const auto status = std::filesystem::status(path, failure);
+    if (!std::filesystem::exists(status)) {
+        return "there is no such file";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
+    if (error != 0) {
+        return "FreeType cannot read it as a font (error " + std::to_string(error) + ")";
+    }
+    return "it cannot be drawn at size " + std::to_string(size);
+}
+
+} // namespace
 
 struct FontManager::Impl {
     Util::NamePtrStore<TextureFont> fonts{"FontManager"};
@@ -39,11 +59,16 @@ AFont::I_Font* FontManager::getFont(const std::string& name, int size) {
     }
     auto font = std::make_unique<TextureFont>(path, size);
     if (!font->valid()) {
+        m_lastProblem = path + ": " + whyNoFont(path, size, font->error());
         return nullptr;
     }
     m_impl->fonts.add(key, font.get());
     m_impl->users[key] = 1;
     return font.release();
+}
+
+std::string FontManager::lastProblem() const {
+    return m_lastProblem;
 }
 
 bool FontManager::removeFont(AFont::I_Font* font) {

@@ -22,6 +22,7 @@ public:
     void setLoadDir(const std::string& dir) override;
     // Keyed by the full path followed by the size in decimal.
     AFont::I_Font* getFont(const std::string& name, int size) override;
+    std::string lastProblem() const override;
     // False for a font that did not come from this manager.
     bool removeFont(AFont::I_Font* font) override;
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::string m_loadDir;
+    std::string m_lastProblem;
     std::unique_ptr<Impl> m_impl;
 };
 

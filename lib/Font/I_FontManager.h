@@ -16,6 +16,8 @@ public:
     // Null when the font cannot be loaded. Every font handed out is given back with
     // removeFont.
     virtual I_Font* getFont(const std::string& name, int size) = 0;
+    // Why the last getFont that gave null failed, naming the file; empty when unknown.
+    virtual std::string lastProblem() const { return {}; }
     virtual bool removeFont(I_Font* font) = 0;
 };
 

@@ -106,7 +106,9 @@ void ScaledFont::createFont() {
     m_font = m_manager->getFont(getName(), size);
     m_rowHeight = static_cast<float>(size + m_rowGap);
     if (!m_font) {
-        FATAL_ABORT("FONT FAILURE " + getName() + " size " + std::to_string(size));
+        const std::string problem = m_manager->lastProblem();
+        FATAL_ABORT("FONT FAILURE " + getName() + " size " + std::to_string(size) +
+                    (problem.empty() ? "" : ": " + problem));
     }
     if (m_color) {
         m_font->setColor(m_color);

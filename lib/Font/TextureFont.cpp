@@ -19,7 +19,8 @@ constexpr unsigned int DPI = 72;
 
 TextureFont::TextureFont(const std::string& path, int size) : AFont::I_Font(path) {
     auto font = std::make_unique<FTTextureFont>(path.c_str());
-    if (font->Error() != 0 || size < 1 || !font->FaceSize(static_cast<unsigned int>(size), DPI)) {
+    m_error = font->Error();
+    if (m_error != 0 || size < 1 || !font->FaceSize(static_cast<unsigned int>(size), DPI)) {
         return;
     }
     m_font = std::move(font);

@@ -17,6 +17,8 @@ public:
     ~TextureFont() override;
 
     bool valid() const { return m_font != nullptr; }
+    // FreeType's error from reading the file; 0 when it was read.
+    int error() const { return m_error; }
 
     // FTGL's face size; 0 when invalid.
     int getSize() const override;
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<FTTextureFont> m_font;
+    int m_error = 0;
 };
 
 } // namespace FontFTGL

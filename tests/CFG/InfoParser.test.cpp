@@ -40,11 +40,53 @@ TEST(InfoParser, MissingOrMalformedNumbersThrowWithTheText) {
         parser.getNumber<int>("BAD", 10);
         FAIL() << "no error";
     } catch (const Util::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "Cant convert String to Num:abc");
+        EXPECT_STREQ(error.what(), "Cant convert String to Num:abc (reading BAD)");
     }
     EXPECT_THROW(parser.getNumber<float>("MISSING", 10), Util::ConversionError);
     std::vector<int> out;
     EXPECT_THROW(parser.getNumbers("BAD_LIST", out, 10, ",", false), Util::ConversionError);
+}
+
+// An empty value gives no text to show, so the message says why the key reads as nothing.
+TEST(InfoParser, AConversionErrorNamesTheKeyAndWhyItIsEmpty) {
+    CFG::Info overrides;
+    CFG::Info info(&overrides);
+    info.add("NOWHERE", "::MISSING::");
+    info.add("A", "::B::");
+    info.add("B", "::A::");
+    info.add("SELF", "::SELF::");
+    overrides.add("OVERRIDDEN", "::SELF::");
+    info.add("LIST", "1, ::MISSING::x");
+    const CFG::InfoParser parser(&info);
+    const struct {
+        const char* key;
+        const char* message;
+    } cases[] = {
+        {"MISSING", "Cant convert String to Num: (reading MISSING: it has no value)"},
+        {"NOWHERE", "Cant convert String to Num: (reading NOWHERE: its value \"::MISSING::\" "
+                    "refers to MISSING, which has no value)"},
+        {"A", "Cant convert String to Num: (reading A: its value \"::B::\" refers to B, which "
+              "refers back to A)"},
+        {"SELF", "Cant convert String to Num: (reading SELF: its value \"::SELF::\" refers to "
+                 "SELF, itself)"},
+        {"OVERRIDDEN", "Cant convert String to Num: (reading OVERRIDDEN: its value \"::SELF::\" "
+                       "refers to SELF, which has no value)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parser.getNumber<int>(c.key);
+            ADD_FAILURE() << c.key << ": no error";
+        } catch (const Util::ConversionError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    std::vector<int> numbers;
+    try {
+        parser.getNumbers("LIST", numbers);
+        ADD_FAILURE() << "LIST: no error";
+    } catch (const Util::ConversionError& error) {
+        EXPECT_STREQ(error.what(), "Cant convert String to Num:x (reading LIST)");
+    }
 }
 
 TEST(InfoParser, ReadsLists) {

@@ -3,6 +3,7 @@
 #include "Font/I_Font.h"
 
 #include "FontTestSupport.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,28 @@ TEST(FontManager, AFontLivesUntilEveryUserHasGivenItBack) {
     EXPECT_FALSE(manager.removeFont(nullptr));
 }
 
-TEST(FontManager, FilesThatAreNoFontsGiveNull) {
-    FontManager manager(FontTest::DEJAVU_DIR);
-    EXPECT_EQ(manager.getFont("missing.ttf", 16), nullptr);
-    EXPECT_EQ(manager.getFont(FontTest::DEJAVU, 0), nullptr);
-    EXPECT_EQ(manager.getFont(FontTest::DEJAVU, -12), nullptr);
-    EXPECT_EQ(manager.getFont("", 16), nullptr);
+TEST(FontManager, FilesThatAreNoFontsGiveNullAndSayWhy) {
+    TestSupport::TempDir dir;
+    dir.write("notes.ttf", "not a font");
+    const std::string fonts = FontTest::DEJAVU_DIR + "/";
+    const struct {
+        std::string dir, name;
+        int size;
+        std::string problem;
+    } cases[] = {
+        {fonts, "missing.ttf", 16, fonts + "missing.ttf: there is no such file"},
+        {fonts, FontTest::DEJAVU, 0, fonts + FontTest::DEJAVU + ": it cannot be drawn at size 0"},
+        {fonts, FontTest::DEJAVU, -12,
+         fonts + FontTest::DEJAVU + ": it cannot be drawn at size -12"},
+        {fonts, "", 16, fonts + ": it is not a regular file"},
+        {dir.path(), "notes.ttf", 16,
+         dir.file("notes.ttf") + ": FreeType cannot read it as a font (error 2)"},
+    };
+    for (const auto& c : cases) {
+        FontManager manager(c.dir);
+        EXPECT_EQ(manager.getFont(c.name, c.size), nullptr) << c.name;
+        EXPECT_EQ(manager.lastProblem(), c.problem);
+    }
 }
 
 TEST(FontManager, TheLoadDirectoryEndsInASlashUnlessEmpty) {

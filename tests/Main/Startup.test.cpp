@@ -189,7 +189,8 @@ bool requestClose(unsigned long window) {
 class GameRun {
 public:
     GameRun(const TestSupport::TempDir& dir, const std::string& settings,
-            std::vector<std::string> args)
+            std::vector<std::string> args,
+            const std::function<void(const TestSupport::TempDir&)>& edit = {})
         : m_dir(dir) {
         std::filesystem::copy(TARVEL_DATA_DIR, dir.path(),
                               std::filesystem::copy_options::recursive |
@@ -197,6 +198,9 @@ public:
         dir.write("SETTINGS_tarvel.cfg", settings);
         dir.write("alsoft.conf",
                   "[general]\ndrivers=wave\n[wave]\nfile=" + dir.file("missing/out.wav") + "\n");
+        if (edit) {
+            edit(dir);
+        }
         args.insert(args.begin(), "TRACE_STATES==YES");
         m_pid = startTarvel(dir, args, true, {"ALSOFT_CONF=" + dir.file("alsoft.conf")});
     }
@@ -310,16 +314,13 @@ TEST(Startup, SettingsFileExtraFileAndKeyValueArgumentsLayerInOrder) {
     EXPECT_EQ(plain.reported("FROM_EXTRA"), "");
 
     // The settings argument is not also an extra file; the next ".cfg" is.
-    Result chosen = runTarvel(dir, {"SETTINGS_other.cfg", "extra.cfg", "A==1", "B==x==y", "-C==2",
-                                    "D==", "--verbose", "E"});
+    Result chosen = runTarvel(dir, {"SETTINGS_other.cfg", "extra.cfg", "A==1", "D=="});
     ASSERT_EQ(chosen.status, 0) << chosen.errors;
     EXPECT_EQ(chosen.reported("SETTINGS_FILE"), "SETTINGS_other.cfg");
     EXPECT_EQ(chosen.reported("FROM_SETTINGS"), "other");
     EXPECT_EQ(chosen.reported("SHARED"), "from the game's file");
     EXPECT_EQ(chosen.reported("FROM_EXTRA"), "extra");
     EXPECT_EQ(chosen.reported("A"), "1");
-    EXPECT_EQ(chosen.reported("B"), "");
-    EXPECT_EQ(chosen.reported("C"), "");
     EXPECT_EQ(chosen.reported("D"), "");
 
     // Arguments override the settings file.
@@ -351,12 +352,13 @@ TEST(Startup, AbilitiesArePublishedUnlessConfigured) {
     EXPECT_EQ(result.reported("LISTED"), "from the game's file");
 }
 
-TEST(Startup, FailedConversionIsReportedWithItsText) {
+TEST(Startup, FailedConversionIsReportedWithItsTextAndKey) {
     TestSupport::TempDir dir;
     dir.write("tarvel.cfg", BASE_CONFIG);
     Result result = runTarvel(dir, {"SCREEN_WIDTH==wide"});
-    EXPECT_NE(result.status, 0);
-    EXPECT_NE(result.errors.find("Cant convert String to Num:wide"), std::string::npos)
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("Cant convert String to Num:wide (reading SCREEN_WIDTH)"),
+              std::string::npos)
         << result.errors;
     EXPECT_EQ(result.errors.find("terminate"), std::string::npos) << result.errors;
 }
@@ -450,6 +452,147 @@ TEST(Startup, CommandLinePairsHoldForTheirRunOnly) {
     EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
     EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
     EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "3") << settings;
+}
+
+// Edits of the copied data for the table below.
+void replaceIn(const TestSupport::TempDir& dir, const std::string& file, const std::string& from,
+               const std::string& to) {
+    std::string text = readText(dir.file(file));
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
+    dir.write(file, text.replace(at, from.size(), to));
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A game maker's mistakes, one of each kind, on a copy of the shipped data: what the program
+// says and whether it stops (with which status) or goes on past its start-up.
+TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
+    constexpr int GOES_ON = -1;
+    constexpr int ABORTED = 128 + SIGABRT;
+    using Edit = std::function<void(const TestSupport::TempDir&)>;
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string settings;
+        Edit edit;
+        int status;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"no configuration file",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) { std::filesystem::remove(dir.file("tarvel.cfg")); },
+         1,
+         {"Can't read the game's configuration file tarvel.cfg in ", "there is no such file"}},
+        {"a folder for the configuration file",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             std::filesystem::remove(dir.file("tarvel.cfg"));
+             std::filesystem::create_directory(dir.file("tarvel.cfg"));
+         },
+         1,
+         {"configuration file tarvel.cfg in ", "it is a folder"}},
+        {"an extra file after a pair",
+         {"MUSIC_ON==NO", "my.cfg"},
+         "",
+         {},
+         2,
+         {"\"my.cfg\" is not used", "Usage: tarvel"}},
+        {"an unknown option",
+         {"--verbose"},
+         "",
+         {},
+         2,
+         {"unknown option \"--verbose\"", "Usage: tarvel"}},
+        {"a number that refers to nothing",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             replaceIn(dir, "tarvel.cfg", "MIN_Z == 1\n", "MIN_Z == ::NEAR::\n");
+         },
+         2,
+         {"Cant convert String to Num: (reading MIN_Z: its value \"::NEAR::\" refers to NEAR, "
+          "which has no value)"}},
+        {"a window width of 0 on the command line",
+         {"SCREEN_WIDTH==0"},
+         "",
+         {},
+         2,
+         {"SCREEN_WIDTH==0 on the command line: the window width must be 64 to 16384 pixels"}},
+        {"a huge window in the configuration",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             replaceIn(dir, "tarvel.cfg", "SCREEN_HEIGHT == 600", "SCREEN_HEIGHT == 100000");
+         },
+         2,
+         {"SCREEN_HEIGHT == 100000 in tarvel.cfg: the window height must be"}},
+        {"a negative window width in the settings",
+         {},
+         "SCREEN_WIDTH == -5\n",
+         {},
+         GOES_ON,
+         {"WARNING: SCREEN_WIDTH == -5 in the settings file SETTINGS_tarvel.cfg is no window "
+          "width (it must be 64 to 16384 pixels); using the game's 800 instead"}},
+        {"a negative wave time",
+         {"HERD_WAVES_0==1:-8, 1:1"},
+         "",
+         {},
+         ABORTED,
+         {"ABORT: Invalid herd table: HERD_WAVES_0 == 1:-8, 1:1 (level 0, style Classic): "
+          "\"1:-8\": the duration must be"}},
+        {"a wave that is no wave, in a style not being played",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             replaceIn(dir, "tarvel.cfg", "Stampede == 7:5, 9:6,", "Stampede == 7:5, 9,");
+         },
+         ABORTED,
+         {"HERD_WAVES_3 == 7:5, 9, 0:2, 14:7 (level 3, style Stampede): \"9\" is not"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempDir dir;
+        GameRun game(dir, c.settings, c.args, c.edit);
+        if (c.status == GOES_ON) {
+            EXPECT_TRUE(game.waitFor("INIT -> SPLASH")) << game.errors();
+        } else {
+            const Result result = game.finish();
+            EXPECT_EQ(result.status, c.status) << result.errors;
+        }
+        const std::string errors = game.errors();
+        for (const std::string& words : c.words) {
+            EXPECT_EQ(occurrences(errors, words), 1u) << words << "\n" << errors;
+        }
+        EXPECT_EQ(errors.find("terminate called"), std::string::npos) << errors;
+    }
+}
+
+TEST(Startup, TheShippedDataStartsWithoutAWord) {
+    // With and without the GLSL programs the materials can use.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"USE_SHADERS==YES"}}) {
+        SCOPED_TRACE(args.empty() ? "as shipped" : args.front());
+        TestSupport::TempDir dir;
+        // A sound device that takes everything, where the tests' usual one is missing.
+        GameRun game(dir, "", args, [](const TestSupport::TempDir& data) {
+            data.write("alsoft.conf", "[general]\ndrivers=null\n");
+        });
+        ASSERT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
+        std::istringstream lines(game.errors());
+        std::string line;
+        while (std::getline(lines, line)) {
+            EXPECT_EQ(line.rfind("STATE: ", 0), 0u) << line;
+        }
+    }
 }
 
 } // namespace

@@ -13,8 +13,11 @@
 #include "Render/ViewData.h"
 #include "SAL/salController.h"
 #include "Util/ConversionError.h"
+#include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,6 +28,16 @@ namespace {
 const std::string CONFIG_FILE = "tarvel.cfg";
 const std::string SETTINGS_PREFIX = "SETTINGS_";
 const std::string TITLE = "Project: Tarvel v0.91";
+const std::string USAGE = "Usage: tarvel [SETTINGS_<name>.cfg] [<extra>.cfg] [KEY==value ...]";
+// A window side outside these bounds is refused: below, the window is too small to show a
+// game; above, it is beyond what OpenGL drivers can draw into (and what X accepts).
+constexpr int MIN_WINDOW_SIDE = 64;
+constexpr int MAX_WINDOW_SIDE = 16384;
+
+// Exit statuses: a file named on the command line or the game's configuration that cannot be
+// read, and a command line or value the program cannot use.
+constexpr int EXIT_UNREADABLE = 1;
+constexpr int EXIT_UNUSABLE = 2;
 
 bool startsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
@@ -48,6 +61,122 @@ const struct {
     {Render::I_RenderAbilities::ABILITY_FRAME_BLIT, "FRAME_BLIT"},
 };
 
+// The command line, sorted before anything is read: the settings file, the extra file and
+// the KEY==value pairs, or what is wrong with it.
+struct CommandLine {
+    std::string settingsFile = SETTINGS_PREFIX + CONFIG_FILE;
+    std::string extraFile;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::string problem;
+};
+
+CommandLine readCommandLine(int argc, char** argv) {
+    CommandLine line;
+    int next = 1;
+    if (argc > 1 && !startsWith(argv[1], "-") && startsWith(argv[1], SETTINGS_PREFIX)) {
+        line.settingsFile = argv[1];
+        next = 2;
+    }
+    if (next < argc && !startsWith(argv[next], "-") && endsWith(argv[next], ".cfg")) {
+        line.extraFile = argv[next];
+        ++next;
+    }
+    for (int i = next; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::vector<std::string> pair;
+        if (startsWith(arg, "-")) {
+            line.problem = "unknown option \"" + arg + "\"";
+        } else if (Util::splitString(arg, CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2) {
+            line.pairs.emplace_back(pair[0], pair[1]);
+            continue;
+        } else if (pair.size() == 1 && endsWith(arg, ".cfg")) {
+            line.problem = "\"" + arg + "\" is not used: one extra .cfg file may be named, " +
+                           "before any KEY==value pair";
+        } else {
+            line.problem =
+                "\"" + arg + "\" is not used: it is not a .cfg file nor a KEY==value pair";
+        }
+        return line;
+    }
+    return line;
+}
+
+// Why the game's configuration file could not be read.
+std::string whyUnreadable(const std::string& fileName) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, error);
+    if (!std::filesystem::exists(status)) {
+        return "there is no such file";
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "it is a folder";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
+    if (std::filesystem::file_size(fileName, error) == 0) {
+        return "it is empty";
+    }
+    if (Files::TextFile::size(fileName) <= 0) {
+        return "it cannot be opened for reading";
+    }
+    return "it ends inside a quoted value, or its selector blocks nest too deep";
+}
+
+// The window's width or height, checked. A value from the player's settings file that is no
+// usable size falls back to the game's own, with a warning; from anywhere else it is refused
+// (problem says why).
+int windowSide(const std::string& key, const std::string& what, const CFG::WrittenEntries& settings,
+               const std::string& settingsFile, const std::string& extraFile,
+               std::string& problem) {
+    auto usable = [](const std::string& text, int& side) {
+        try {
+            side = Util::strToNum<int>(text, 10);
+        } catch (const Util::ConversionError&) {
+            return false;
+        }
+        return side >= MIN_WINDOW_SIDE && side <= MAX_WINDOW_SIDE;
+    };
+    const std::string bounds =
+        std::to_string(MIN_WINDOW_SIDE) + " to " + std::to_string(MAX_WINDOW_SIDE) + " pixels";
+    const std::string value = CFG::get(key);
+    std::string before;
+    const bool fromCommandLine = CFG::getBeforeRunOverride(key, before);
+    const bool fromSettings = !fromCommandLine && settings.entries().count(key) &&
+                              !CFG::getDefaultOverrides()->get(key).empty();
+    int side = 0;
+    if (!fromSettings) {
+        // Text that is no number at all is the configuration reader's error, as for any key.
+        side = CFG::parser().getNumber<int>(key);
+    }
+    if (usable(value, side)) {
+        return side;
+    }
+    if (fromCommandLine) {
+        problem = key + CFG::KEY_VALUE_SEPARATOR + value + " on the command line: the window " +
+                  what + " must be " + bounds;
+        return 0;
+    }
+    CFG::Info game;
+    game.addConfig(CONFIG_FILE);
+    if (!extraFile.empty()) {
+        game.addConfig(extraFile);
+    }
+    const std::string gameValue = game.get(key);
+    if (fromSettings && usable(gameValue, side)) {
+        Util::warnOnce(key + " " + CFG::KEY_VALUE_SEPARATOR + " " + value +
+                       " in the settings file " + settingsFile + " is no window " + what +
+                       " (it must be " + bounds + "); using the game's " + std::to_string(side) +
+                       " instead");
+        CFG::getDefaultOverrides()->add(key, gameValue);
+        return side;
+    }
+    problem = key + " " + CFG::KEY_VALUE_SEPARATOR + " " + gameValue + " in " +
+              (extraFile.empty() ? CONFIG_FILE : CONFIG_FILE + " or " + extraFile) +
+              ": the window " + what + " must be " + bounds;
+    return 0;
+}
+
 // For checking start-up from outside: the keys named by "STARTUP_REPORT_KEYS" are written as
 // they are seen once start-up is done, and "STARTUP_REPORT_EXIT" ends the program there.
 bool reportStartUp() {
@@ -60,15 +189,15 @@ bool reportStartUp() {
 }
 
 int run(int argc, char** argv) {
+    const CommandLine line = readCommandLine(argc, argv);
+    if (!line.problem.empty()) {
+        std::cerr << "tarvel: " << line.problem << "\n" << USAGE << std::endl;
+        return EXIT_UNUSABLE;
+    }
     CFG::Info* overrides = CFG::getDefaultOverrides();
 
     // 1-2: the player's settings go into the overriding store.
-    int next = 1;
-    std::string settingsFile = SETTINGS_PREFIX + CONFIG_FILE;
-    if (argc > 1 && !startsWith(argv[1], "-") && startsWith(argv[1], SETTINGS_PREFIX)) {
-        settingsFile = argv[1];
-        next = 2;
-    }
+    const std::string& settingsFile = line.settingsFile;
     // A file that is there but cannot be read whole is not used, and the run says so: the
     // settings are then the game's defaults, and the save at the end leaves the file alone.
     CFG::WrittenEntries settings;
@@ -88,25 +217,30 @@ int run(int argc, char** argv) {
     overrides->add("SETTINGS_FILE", settingsFile);
 
     // 3-4: the game's configuration, and an extra file of the player's.
-    CFG::setConfig(CONFIG_FILE);
-    if (next < argc && !startsWith(argv[next], "-") && endsWith(argv[next], ".cfg")) {
-        if (Files::TextFile::size(argv[next]) <= 0) {
-            std::cerr << "Can't read configuration file " << argv[next] << "\n";
-            return 1;
+    if (!CFG::setConfig(CONFIG_FILE)) {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::current_path(error);
+        std::cerr << "Can't read the game's configuration file " << CONFIG_FILE << " in "
+                  << (error ? std::string("the current folder") : folder.string()) << ": "
+                  << whyUnreadable(CONFIG_FILE) << "."
+                  << (std::filesystem::exists(CONFIG_FILE, error)
+                          ? ""
+                          : " The game starts inside its data folder (scripts/play starts it "
+                            "there).")
+                  << std::endl;
+        return EXIT_UNREADABLE;
+    }
+    if (!line.extraFile.empty()) {
+        if (Files::TextFile::size(line.extraFile) <= 0) {
+            std::cerr << "Can't read configuration file " << line.extraFile << "\n";
+            return EXIT_UNREADABLE;
         }
-        CFG::addConfig(argv[next]);
-        ++next;
+        CFG::addConfig(line.extraFile);
     }
 
     // 5: KEY==value arguments override everything, for this run only.
-    for (int i = next; i < argc; ++i) {
-        if (startsWith(argv[i], "-")) {
-            continue;
-        }
-        std::vector<std::string> pair;
-        if (Util::splitString(argv[i], CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2) {
-            CFG::addRunOverride(pair[0], pair[1]);
-        }
+    for (const auto& [key, value] : line.pairs) {
+        CFG::addRunOverride(key, value);
     }
 
     // 6-9: the hub, the window and the renderer.
@@ -114,8 +248,16 @@ int run(int argc, char** argv) {
     Game::GameManager gameManager(&argc, argv);
     const unsigned long clearColor = cfg.getNumber<unsigned long>("CLEAR_COLOR", 16);
     const bool fullscreen = cfg.getFlag("FULLSCREEN_ON");
-    const int height = cfg.getNumber<int>("SCREEN_HEIGHT");
-    const int width = cfg.getNumber<int>("SCREEN_WIDTH");
+    std::string problem;
+    const int width =
+        windowSide("SCREEN_WIDTH", "width", settings, settingsFile, line.extraFile, problem);
+    const int height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", settings,
+                                                    settingsFile, line.extraFile, problem)
+                                       : 0;
+    if (!problem.empty()) {
+        std::cerr << "Can't open the window: " << problem << std::endl;
+        return EXIT_UNUSABLE;
+    }
     Game::GLFWApp windowApp(TITLE, width, height, fullscreen, clearColor, true, &argc, argv);
     gameManager.setWindowApp(&windowApp);
 
@@ -125,8 +267,8 @@ int run(int argc, char** argv) {
     viewData.fov = cfg.getNumber<float>("FOV");
     viewData.x = 0;
     viewData.y = 0;
-    viewData.width = cfg.getNumber<int>("SCREEN_WIDTH");
-    viewData.height = cfg.getNumber<int>("SCREEN_HEIGHT");
+    viewData.width = width;
+    viewData.height = height;
     viewData.xScale = 1.0f;
     viewData.yScale = 1.0f;
     viewData.vsync = cfg.getFlag("VSYNC_ON") ? 1 : 0;
@@ -177,6 +319,6 @@ int main(int argc, char** argv) {
         return run(argc, argv);
     } catch (const Util::ConversionError& error) {
         std::cerr << error.what() << std::endl;
-        return 2;
+        return EXIT_UNUSABLE;
     }
 }
