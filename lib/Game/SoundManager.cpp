@@ -104,8 +104,8 @@ struct SoundManager::Impl {
             try {
                 return Util::strToNum<int>(fields[field], 10);
             } catch (const Util::ConversionError&) {
-                throw Util::ConversionError(fields[field] + " (" + fileName +
-                                            ": GAME_EFFECTS, effect " + fields[0] + ")");
+                throw Util::ConversionError(fields[field], fileName + ", effect " + fields[0] +
+                                                               ": reading GAME_EFFECTS");
             }
         };
         effect.gain = number(3);
@@ -159,8 +159,7 @@ struct SoundManager::Impl {
         if (!info.addConfig(fileName)) {
             problem = Util::fileProblem(fileName);
             if (problem.empty()) {
-                problem = "the file does not read as a configuration file (a quoted value is "
-                          "never closed, or selector blocks nest too deep)";
+                problem = "it ends inside a quoted value, or its selector blocks nest too deep";
             }
             return false;
         }

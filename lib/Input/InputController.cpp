@@ -53,13 +53,6 @@ std::string joined(const I_ScreenAreaRenderer::NameSet& names) {
     return text.empty() ? "none" : text;
 }
 
-// What a conversion error says after its fixed opening, so that the place can be added to
-// it and the opening still comes first.
-std::string withoutConversionPrefix(const std::string& message) {
-    const std::string prefix = Util::ConversionError("").what();
-    return message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
-}
-
 } // namespace
 
 InputController::InputController(const std::string& name, I_ScreenAreaRenderer* renderer)
@@ -89,8 +82,7 @@ bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFact
     if (!readable) {
         m_problem = Util::fileProblem(fileName);
         if (m_problem.empty()) {
-            m_problem = "the file does not read as a configuration file (a quoted value is never "
-                        "closed, or selector blocks nest too deep)";
+            m_problem = "it ends inside a quoted value, or its selector blocks nest too deep";
         }
     }
     CFG::InfoParser cfg(&info);
@@ -145,7 +137,7 @@ bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFact
         if (m_renderer != nullptr && !m_renderer->init(models, materials)) {
             if (result) {
                 m_problem = "the screen areas' models (" + joined(models) + ") and materials (" +
-                            joined(materials) + ") can't be made";
+                            joined(materials) + ") cannot be made";
             }
             result = false;
         }
@@ -203,8 +195,10 @@ bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFact
         }
         return result;
     } catch (const Util::ConversionError& error) {
-        throw Util::ConversionError(withoutConversionPrefix(error.what()) + " (" + fileName + ": " +
-                                    part + ")");
+        // The layout and the area or switch come first: the key that was read is in the part.
+        const std::string where = fileName + ", " + part;
+        throw Util::ConversionError(
+            error.text(), error.context().empty() ? where : where + ": " + error.context());
     }
 }
 

@@ -30,7 +30,7 @@ std::string describe(long error) {
     case OV_EVERSION:
         return "its Vorbis version is not supported";
     case OV_EREAD:
-        return "the file can't be read";
+        return "it cannot be opened for reading";
     case OV_HOLE:
         return "the stream has a gap (pages are missing or damaged)";
     case OV_EBADLINK:
@@ -56,7 +56,7 @@ public:
     std::string open(const std::string& fileName) {
         std::FILE* file = std::fopen(fileName.c_str(), "rb");
         if (!file) {
-            return "the file can't be read";
+            return "it cannot be opened for reading";
         }
         char start[OGG_MARK.size()] = {};
         const bool ogg = std::fread(start, 1, sizeof start, file) == sizeof start &&

@@ -112,7 +112,7 @@ bool WAVFile::load() {
 
     Reader in(m_fileName);
     if (!in.ok()) {
-        return fail("the file can't be read");
+        return fail("it cannot be opened for reading");
     }
     const std::uint64_t fileSize = in.left();
     std::uint32_t riffSize = 0, formatSize = 0, rate = 0, byteRate = 0;
@@ -184,7 +184,7 @@ bool WAVFile::load() {
     }
     std::vector<unsigned char> data(chunkSize);
     if (!in.read(data.data(), chunkSize)) {
-        return fail("the file can't be read");
+        return fail("it cannot be opened for reading");
     }
     m_channels = static_cast<int>(channels);
     m_rate = static_cast<int>(rate);

@@ -10,7 +10,7 @@ namespace Util {
 namespace {
 
 std::string unreadable(int error) {
-    return std::string("the file can't be read (") + std::strerror(error) + ")";
+    return std::string("it cannot be opened for reading (") + std::strerror(error) + ")";
 }
 
 } // namespace
@@ -22,10 +22,10 @@ std::string fileProblem(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         const int error = errno;
-        return error == ENOENT || error == ENOTDIR ? "the file does not exist" : unreadable(error);
+        return error == ENOENT || error == ENOTDIR ? "there is no such file" : unreadable(error);
     }
     if (S_ISDIR(info.st_mode)) {
-        return "it is a folder, not a file";
+        return "it is a folder";
     }
     if (!S_ISREG(info.st_mode)) {
         return "it is not a regular file";
@@ -36,7 +36,7 @@ std::string fileProblem(const std::string& path) {
     }
     std::fclose(file);
     if (info.st_size == 0) {
-        return "the file is empty";
+        return "it is empty";
     }
     return {};
 }

@@ -175,12 +175,11 @@ TEST(SoundManager, LoadingStopsAtTheFirstRefusalAndLeavesEventsAlone) {
               "WARNING: Can't load the sound configuration: no file is named; the game runs "
               "without sound\n"
               "WARNING: Can't load the sound configuration: no file is named\n"
-              "WARNING: Can't load sound configuration no/such/sounds.cfg: the file does not "
-              "exist\n"
+              "WARNING: Can't load sound configuration no/such/sounds.cfg: there is no such "
+              "file\n"
               "WARNING: Can't load sound configuration " +
                   dir.file("open.cfg") +
-                  ": the file does not read as a configuration file (a quoted value is never "
-                  "closed, or selector blocks nest too deep)\n");
+                  ": it ends inside a quoted value, or its selector blocks nest too deep\n");
 }
 
 TEST(SoundManager, MalformedEffectEntriesAreSkippedWithAWarning) {
@@ -224,8 +223,8 @@ TEST(SoundManager, ANumberThatIsNoNumberIsAConversionErrorNamingTheFileAndEffect
         Game::SoundManager manager(&fake, file);
         FAIL() << "no exception";
     } catch (const Util::ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cant convert String to Num:loud (" + file + ": GAME_EFFECTS, effect shot)");
+        EXPECT_EQ(std::string(error.what()), "Cant convert String to Num:loud (" + file +
+                                                 ", effect shot: reading GAME_EFFECTS)");
     }
 }
 
@@ -481,7 +480,7 @@ TEST(SoundManager, AMissingSoundFileIsReportedAndTheGameRunsSilent) {
     EXPECT_FALSE(controller.isPlaying(1));
     const std::string boom = dir.path() + "/boom.wav";
     EXPECT_EQ(errors.text(), "WARNING: Can't load sound " + boom +
-                                 ": the file does not exist\n"
+                                 ": there is no such file\n"
                                  "WARNING: Can't load sound configuration " +
                                  sounds + ": sound boom (" + boom +
                                  ") does not load; the game runs without sound\n");

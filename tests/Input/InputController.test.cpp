@@ -395,11 +395,10 @@ INSTANTIATE_TEST_SUITE_P(
         InitCase{"rendererRefuses",
                  std::string(SWITCHES) + "N_A_MODELS == box\nN_A_MATERIALS == red, glow\n", false,
                  false, 1, 0,
-                 "the screen areas' models (box) and materials (glow, red) can't be made"},
-        InitCase{"missingFile", "", true, false, 0, 0, "the file does not exist"},
+                 "the screen areas' models (box) and materials (glow, red) cannot be made"},
+        InitCase{"missingFile", "", true, false, 0, 0, "there is no such file"},
         InitCase{"openQuote", "INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == \"A\n", true, false, 0, 0,
-                 "the file does not read as a configuration file (a quoted value is never "
-                 "closed, or selector blocks nest too deep)"},
+                 "it ends inside a quoted value, or its selector blocks nest too deep"},
         InitCase{"noSwitches", "INPUT_CONTROLLER_NAME == N\n", true, true, 0, 0, ""}),
     [](const testing::TestParamInfo<InitCase>& info) { return info.param.name; });
 
@@ -464,8 +463,8 @@ TEST(InputController, ANumberThatIsNoneNamesTheLayoutAndThePart) {
     };
     const Case cases[] = {
         {"N_SWITCH_LIST == S\nN_S_TRIGGER == KEY:s\nN_S_DELAYS == 0, soon, 0, 0\n",
-         "Cant convert String to Num:soon (%: switch S)"},
-        {"N_A_SIZE == 10, wide\n", "Cant convert String to Num:wide (%: area A)"},
+         "Cant convert String to Num:soon (%, switch S: reading N_S_DELAYS)"},
+        {"N_A_SIZE == 10, wide\n", "Cant convert String to Num:wide (%, area A: reading N_A_SIZE)"},
     };
     for (const Case& c : cases) {
         TestSupport::TempDir dir;

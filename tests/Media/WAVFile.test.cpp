@@ -85,7 +85,7 @@ TEST(WAVFile, RefusesBrokenAndUnplayableFilesAndSaysWhy) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"empty file", "", "the file is empty"},
+        {"empty file", "", "it is empty"},
         {"shorter than a header", "RIFF", "the file is too short for a RIFF/WAVE header (4 bytes)"},
         {"cut inside the header", good.substr(0, 30), "the file ends inside the format chunk"},
         {"no RIFF", "RIFX" + good.substr(4) + data, "it is not a RIFF/WAVE file"},
@@ -136,7 +136,7 @@ TEST(WAVFile, RefusesBrokenAndUnplayableFilesAndSaysWhy) {
         Media::WAVFile file(path.c_str());
         EXPECT_FALSE(file.load()) << path;
         EXPECT_EQ(file.getProblem(),
-                  path == dir.path() ? "it is a folder, not a file" : "the file does not exist");
+                  path == dir.path() ? "it is a folder" : "there is no such file");
     }
     // A good load after a failed one says nothing is wrong.
     const std::string path = dir.write("good.wav", good + data);

@@ -455,7 +455,7 @@ TEST(GameLogicDeathTest, ABadLayoutStopsTheProgram) {
     };
     const Case cases[] = {
         {missing, "ABORT: Failed to create GAME InputController using " + missing +
-                      ": the file does not exist\n"},
+                      ": there is no such file\n"},
         {strange,
          "ABORT: Unknown Player ScreenArea type: TURRET \\(" + strange + ": area TURRET\\)\n"},
     };

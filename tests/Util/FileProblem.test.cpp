@@ -18,12 +18,12 @@ TEST(FileProblem, SaysWhyAFileCannotBeRead) {
     };
     const Case cases[] = {
         {dir.write("sound.wav", "RIFF"), ""},
-        {dir.file("missing.wav"), "the file does not exist"},
-        {dir.file("missing/sound.wav"), "the file does not exist"},
-        {dir.write("plain", "x") + "/sound.wav", "the file does not exist"},
-        {dir.path(), "it is a folder, not a file"},
+        {dir.file("missing.wav"), "there is no such file"},
+        {dir.file("missing/sound.wav"), "there is no such file"},
+        {dir.write("plain", "x") + "/sound.wav", "there is no such file"},
+        {dir.path(), "it is a folder"},
         {fifo, "it is not a regular file"},
-        {dir.write("empty.wav", ""), "the file is empty"},
+        {dir.write("empty.wav", ""), "it is empty"},
         {"", "no file is named"},
     };
     for (const Case& c : cases) {
