@@ -6,6 +6,7 @@
 #include "ModelSys/Model.h"
 #include "ModelSys/ModelSystemFacade.h"
 #include "Util/Fatal.h"
+#include "Util/Warning.h"
 
 namespace Tarvel {
 
@@ -47,20 +48,32 @@ ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
     if (modelSystem) {
         modelSystem->setFacadeOwnsModels(false);
     }
+    // What went wrong, appended to the fatal report or, for a model that was still made,
+    // warned about.
+    std::string problem = modelSystem ? std::string() : std::string("there is no model system");
     if (!materialName.empty()) {
         if (modelSystem && modelSystem->addMaterial(materialName)) {
             pair.second = modelSystem->getMaterial(materialName);
-            pair.first = modelSystem->makeViaModelFile(modelFile, modelName);
+            pair.first = modelSystem->makeViaModelFile(modelFile, modelName, problem);
+        } else if (modelSystem) {
+            // Why is told where it is known, in the material system's warnings.
+            problem = "material " + materialName + " could not be made";
         }
         if (!pair.first || !pair.second) {
             delete pair.first;
-            FATAL_ABORT("GameGraphics - Failed to get Model+Material for: " + name);
+            FATAL_ABORT("GameGraphics - Failed to get Model+Material for: " + name + ": " +
+                        problem);
         }
     } else {
-        pair.first = modelSystem ? modelSystem->makeViaModelFile(modelFile, modelName) : nullptr;
+        pair.first =
+            modelSystem ? modelSystem->makeViaModelFile(modelFile, modelName, problem) : nullptr;
         if (!pair.first) {
-            FATAL_ABORT("GameGraphics - Failed to get Model for: " + name);
+            FATAL_ABORT("GameGraphics - Failed to get Model for: " + name + ": " + problem);
         }
+    }
+    if (!problem.empty()) {
+        Util::warnOnce("Can't fully make model " + (modelName.empty() ? modelFile : modelName) +
+                       " of " + name + ": " + problem);
     }
     models.emplace_back(pair.first);
     return pair;

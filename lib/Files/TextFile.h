@@ -13,6 +13,11 @@ public:
     // read or is empty.
     static bool load(const std::string& fileName, std::string& out, const std::string& lineEnd);
 
+    // Why load would fail, in words that follow a file name and a colon in a report: "no such
+    // file", "it is a directory", "not a regular file", "the file is empty" or the system's
+    // reason. Empty text when the file can be read.
+    static std::string loadProblem(const std::string& fileName);
+
     // Size of the file in bytes; 0 when it cannot be opened.
     static std::streamoff size(const std::string& fileName);
 };

@@ -2,16 +2,22 @@
 
 #include "CFG/Global.h"
 #include "CFG/Info.h"
+#include "CFG/WrittenEntries.h"
+#include "Files/TextFile.h"
 #include "MatSys/I_ShaderProgram.h"
 #include "MatSys/I_Texture.h"
 #include "MatSys/Material.h"
 #include "MatSys/ShaderParams.h"
 #include "MatSys/ShaderProgramStore.h"
 #include "MatSys/TextureStore.h"
+#include "Util/ConversionError.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace MatSys {
@@ -21,6 +27,36 @@ namespace {
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Why a configuration file could not be read into a store.
+std::string unreadableReason(const std::string& path) {
+    std::string reason = Files::TextFile::loadProblem(path);
+    if (reason.empty()) {
+        CFG::WrittenEntries entries;
+        entries.read(path);
+        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
+                                           : entries.problem();
+    }
+    return reason;
+}
+
+// Whether the store says anything about the material: one of its keys, or a key of the file
+// that starts with its name (a program defined under the material's own name, say).
+bool isDefined(const CFG::Info& info, const std::string& name, const std::string& programName) {
+    if (!info.get(name + "_PROG").empty() || !info.get(name + "_MAT_TEXTURES").empty() ||
+        !info.get(name + "_MAT_" + programName + "_PARAMS").empty()) {
+        return true;
+    }
+    std::vector<std::string> keys;
+    info.keys(keys);
+    const std::string prefix = name + "_";
+    for (const std::string& key : keys) {
+        if (key.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -87,11 +123,23 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
     if (m_programStore == nullptr) {
         return nullptr;
     }
-    const CFG::Info info(path, CFG::getDefaultOverrides());
+    CFG::Info info(CFG::getDefaultOverrides());
+    const bool read = info.addConfig(path);
+    if (!read) {
+        info.reset();
+    }
 
     std::string programName = info.get(name + "_PROG");
     if (programName.empty()) {
         programName = name;
+    }
+    // The material is still made from the defaults, as it always was; the game maker is told.
+    // A bare name is its own path, so a missing file of that name is no mistake in itself.
+    std::error_code error;
+    const bool unreadable = !read && (path != name || std::filesystem::exists(path, error));
+    if (unreadable) {
+        Util::warnOnce("Can't read material " + name + " from " + path + ": " +
+                       unreadableReason(path));
     }
     // A program that is already stored is taken as it is: adding it again would hand it an
     // empty parameter set in place of its own.
@@ -100,7 +148,13 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
         program = m_programStore->add(programName, ShaderParams(), path);
     }
     if (program == nullptr) {
+        // The program maker has said why; without a material the caller reports its own loss.
         return nullptr;
+    }
+    if (!unreadable && !isDefined(info, name, programName)) {
+        Util::warnOnce("Material " + name + " is not defined" + (read ? " in " + path : "") +
+                       ": there is no " + name + "_PROG, " + name + "_MAT_TEXTURES or " + name +
+                       "_MAT_" + programName + "_PARAMS key");
     }
 
     std::vector<std::string> lines;
@@ -122,7 +176,15 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
         std::vector<std::string> parts;
         Util::splitString(binding, ":", parts, false, true);
         if (parts.size() == 2) {
-            bindTexture(material.get(), Util::strToNum<int>(parts[0], 10), parts[1]);
+            int unit = 0;
+            try {
+                unit = Util::strToNum<int>(parts[0], 10);
+            } catch (const Util::ConversionError&) {
+                // The key and its file follow the text, so the game maker can find it.
+                throw Util::ConversionError(parts[0] + " (" + name + "_MAT_TEXTURES in " + path +
+                                            ")");
+            }
+            bindTexture(material.get(), unit, parts[1]);
         }
     }
     return material.release();

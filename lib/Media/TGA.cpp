@@ -1,11 +1,13 @@
 #include "Media/TGA.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,10 +60,22 @@ unsigned readWord(const unsigned char* bytes) {
     return static_cast<unsigned>(bytes[0]) | static_cast<unsigned>(bytes[1]) << 8;
 }
 
-bool readHeader(const unsigned char* bytes, Header& header) {
+std::string bytesText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
+// "the file ends inside <part> (needs N bytes, has M)"
+std::string cutShort(const std::string& part, std::size_t needed, std::size_t has,
+                     const char* atLeast = "") {
+    return "the file ends inside " + part + " (needs " + atLeast + bytesText(needed) + ", has " +
+           std::to_string(has) + ")";
+}
+
+// Empty text for a header we read, else why it is refused.
+std::string readHeader(const unsigned char* bytes, Header& header) {
     header.idLength = bytes[0];
     if (bytes[1] == COLOUR_MAPPED) {
-        return false;
+        return "colour-mapped pictures are not supported";
     }
     header.runLength = bytes[2] == RLE_TRUE_COLOUR || bytes[2] == RLE_GREY;
     header.width = static_cast<int>(readWord(bytes + 12));
@@ -71,10 +85,39 @@ bool readHeader(const unsigned char* bytes, Header& header) {
 
     const int alphaBits = bytes[17] & ALPHA_BITS_MASK;
     const int bits = header.bitsPerPixel;
-    return (bits == 8 || bits == 24 || bits == 32) && (alphaBits == 0 || alphaBits == 8) &&
-           header.width > 0 && header.height > 0 && header.width <= TGA::MAX_SIDE &&
-           header.height <= TGA::MAX_SIDE;
+    if (bits != 8 && bits != 24 && bits != 32) {
+        return std::to_string(bits) + " bits per pixel are not supported (only 8, 24 and 32)";
+    }
+    if (alphaBits != 0 && alphaBits != 8) {
+        return std::to_string(alphaBits) + " alpha bits are not supported (only 0 or 8)";
+    }
+    if (header.width <= 0 || header.height <= 0 || header.width > TGA::MAX_SIDE ||
+        header.height > TGA::MAX_SIDE) {
+        return "the size " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+               " is not supported (each side 1 to " + std::to_string(TGA::MAX_SIDE) + ")";
+    }
+    return {};
 }
+
+// Empty text when the data after the header can hold the picture, else why not.
+std::string checkDataSize(const Header& header, std::size_t size) {
+    const std::size_t dataOffset = HEADER_SIZE + header.idLength;
+    if (size < dataOffset) {
+        return cutShort("the image ID field", dataOffset, size);
+    }
+    const std::size_t available = size - dataOffset;
+    if (available < header.minDataBytes()) {
+        return header.runLength ? cutShort("the run-length picture data", header.minDataBytes(),
+                                           available, "at least ")
+                                : cutShort("the picture data", header.imageBytes(), available);
+    }
+    return {};
+}
+
+// The decoder ran out of data before the picture was full.
+const char* const RUN_LENGTH_CUT_SHORT =
+    "the file ends inside the run-length picture data (its packets stop before the picture is "
+    "full)";
 
 // Decodes packets until the image is full; a packet reaching past the last pixel is cut
 // there. False when the data runs out first. Pixels keep their file byte order.
@@ -169,10 +212,23 @@ void publish(const Header& header, std::unique_ptr<unsigned char[]> image, int& 
     pixels = image.release();
 }
 
+// The system's text for an error number, starting in lower case to follow a colon.
+std::string systemReason(int error) {
+    if (error == ENOENT) {
+        return "no such file";
+    }
+    std::string text = std::strerror(error);
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
 class FileHandle {
 public:
     explicit FileHandle(const std::string& fileName)
-        : m_fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+        : m_fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)),
+          m_openError(m_fd < 0 ? errno : 0) {}
     ~FileHandle() {
         if (m_fd >= 0) {
             ::close(m_fd);
@@ -182,9 +238,18 @@ public:
     FileHandle& operator=(const FileHandle&) = delete;
 
     // Size of a regular file; anything else (a directory, a pipe, a device) is no image.
-    bool regularFileSize(std::size_t& size) const {
+    bool regularFileSize(std::size_t& size, std::string& problem) const {
+        if (m_fd < 0) {
+            problem = systemReason(m_openError);
+            return false;
+        }
         struct stat info {};
-        if (m_fd < 0 || ::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        if (::fstat(m_fd, &info) != 0) {
+            problem = systemReason(errno);
+            return false;
+        }
+        if (!S_ISREG(info.st_mode) || info.st_size < 0) {
+            problem = S_ISDIR(info.st_mode) ? "it is a directory" : "not a regular file";
             return false;
         }
         size = static_cast<std::size_t>(info.st_size);
@@ -192,13 +257,16 @@ public:
     }
 
     // Reads exactly size bytes from offset.
-    bool readAt(unsigned char* dst, std::size_t size, std::size_t offset) const {
+    bool readAt(unsigned char* dst, std::size_t size, std::size_t offset,
+                std::string& problem) const {
         while (size > 0) {
             const ssize_t got = ::pread(m_fd, dst, size, static_cast<off_t>(offset));
             if (got < 0 && errno == EINTR) {
                 continue;
             }
             if (got <= 0) {
+                problem = got < 0 ? "read error: " + systemReason(errno)
+                                  : std::string("the file got shorter while it was read");
                 return false;
             }
             dst += got;
@@ -210,36 +278,58 @@ public:
 
 private:
     int m_fd;
+    int m_openError;
 };
 
 } // namespace
 
 bool TGA::loadFromFile(const std::string& fileName, int& width, int& height, int& bitsPerPixel,
                        unsigned char*& pixels) {
+    std::string problem;
+    return loadFromFile(fileName, width, height, bitsPerPixel, pixels, problem);
+}
+
+bool TGA::loadFromFile(const std::string& fileName, int& width, int& height, int& bitsPerPixel,
+                       unsigned char*& pixels, std::string& problem) {
     pixels = nullptr;
+    problem.clear();
     const FileHandle file(fileName);
     std::size_t fileSize = 0;
     unsigned char headerBytes[HEADER_SIZE];
     Header header;
-    if (!file.regularFileSize(fileSize) || fileSize < HEADER_SIZE ||
-        !file.readAt(headerBytes, HEADER_SIZE, 0) || !readHeader(headerBytes, header)) {
+    if (!file.regularFileSize(fileSize, problem)) {
+        return false;
+    }
+    if (fileSize < HEADER_SIZE) {
+        problem =
+            fileSize == 0 ? "the file is empty" : cutShort("the header", HEADER_SIZE, fileSize);
+        return false;
+    }
+    if (!file.readAt(headerBytes, HEADER_SIZE, 0, problem)) {
+        return false;
+    }
+    problem = readHeader(headerBytes, header);
+    if (problem.empty()) {
+        problem = checkDataSize(header, fileSize);
+    }
+    if (!problem.empty()) {
         return false;
     }
     const std::size_t dataOffset = HEADER_SIZE + header.idLength;
-    if (fileSize < dataOffset || fileSize - dataOffset < header.minDataBytes()) {
-        return false;
-    }
     const std::size_t available = fileSize - dataOffset;
 
     auto image = std::make_unique_for_overwrite<unsigned char[]>(header.imageBytes());
     if (header.runLength) {
         const std::size_t dataBytes = std::min(available, header.maxDataBytes());
         auto data = std::make_unique_for_overwrite<unsigned char[]>(dataBytes);
-        if (!file.readAt(data.get(), dataBytes, dataOffset) ||
-            !decodeRunLength(header, data.get(), dataBytes, image.get())) {
+        if (!file.readAt(data.get(), dataBytes, dataOffset, problem)) {
             return false;
         }
-    } else if (!file.readAt(image.get(), header.imageBytes(), dataOffset)) {
+        if (!decodeRunLength(header, data.get(), dataBytes, image.get())) {
+            problem = RUN_LENGTH_CUT_SHORT;
+            return false;
+        }
+    } else if (!file.readAt(image.get(), header.imageBytes(), dataOffset, problem)) {
         return false;
     }
     publish(header, std::move(image), width, height, bitsPerPixel, pixels);
@@ -248,21 +338,35 @@ bool TGA::loadFromFile(const std::string& fileName, int& width, int& height, int
 
 bool TGA::loadFromMemory(const unsigned char* data, std::size_t size, int& width, int& height,
                          int& bitsPerPixel, unsigned char*& pixels) {
+    std::string problem;
+    return loadFromMemory(data, size, width, height, bitsPerPixel, pixels, problem);
+}
+
+bool TGA::loadFromMemory(const unsigned char* data, std::size_t size, int& width, int& height,
+                         int& bitsPerPixel, unsigned char*& pixels, std::string& problem) {
     pixels = nullptr;
+    problem.clear();
     Header header;
-    if (data == nullptr || size < HEADER_SIZE || !readHeader(data, header)) {
+    if (data == nullptr || size < HEADER_SIZE) {
+        problem = size == 0 || data == nullptr ? "the file is empty"
+                                               : cutShort("the header", HEADER_SIZE, size);
+        return false;
+    }
+    problem = readHeader(data, header);
+    if (problem.empty()) {
+        problem = checkDataSize(header, size);
+    }
+    if (!problem.empty()) {
         return false;
     }
     const std::size_t dataOffset = HEADER_SIZE + header.idLength;
-    if (size < dataOffset || size - dataOffset < header.minDataBytes()) {
-        return false;
-    }
     const unsigned char* src = data + dataOffset;
     const std::size_t available = size - dataOffset;
 
     auto image = std::make_unique_for_overwrite<unsigned char[]>(header.imageBytes());
     if (header.runLength) {
         if (!decodeRunLength(header, src, available, image.get())) {
+            problem = RUN_LENGTH_CUT_SHORT;
             return false;
         }
     } else {

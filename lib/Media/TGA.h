@@ -11,7 +11,9 @@ namespace Media {
 //
 // On success pixels is a new[] array owned by the caller, width * height * bitsPerPixel / 8
 // bytes, rows from the bottom row up, bytes red, green, blue (, alpha) or grey. On failure
-// pixels is null and width, height and bitsPerPixel are left as they were.
+// pixels is null and width, height and bitsPerPixel are left as they were; the forms with
+// problem then say why, in words fit for a report after the file's name ("no such file",
+// "the file ends inside the picture data (needs 12 bytes, has 5)").
 class TGA {
 public:
     // Neither side may exceed this, so a picture never needs more than 1 GiB.
@@ -19,10 +21,14 @@ public:
 
     static bool loadFromFile(const std::string& fileName, int& width, int& height,
                              int& bitsPerPixel, unsigned char*& pixels);
+    static bool loadFromFile(const std::string& fileName, int& width, int& height,
+                             int& bitsPerPixel, unsigned char*& pixels, std::string& problem);
 
     // The same for an image file already in memory.
     static bool loadFromMemory(const unsigned char* data, std::size_t size, int& width, int& height,
                                int& bitsPerPixel, unsigned char*& pixels);
+    static bool loadFromMemory(const unsigned char* data, std::size_t size, int& width, int& height,
+                               int& bitsPerPixel, unsigned char*& pixels, std::string& problem);
 };
 
 } // namespace Media

@@ -45,6 +45,11 @@ public:
     // From a ".tdm" definition file, from a model of a PMF file, or else from the mesh named
     // modelName.
     virtual Model* create(const std::string& file, const std::string& modelName) const;
+    // The same; problem receives, as one line, what went wrong on the way (empty text when
+    // nothing did): why no model could be made, or what a model that was made lacks (a file
+    // that did not load, a part that names no mesh). Nothing is reported here.
+    virtual Model* create(const std::string& file, const std::string& modelName,
+                          std::string& problem) const;
     // The model of the blueprint's first entry; null for an empty blueprint.
     virtual Model* create(const Blueprint& blueprint) const;
 
@@ -55,10 +60,18 @@ public:
                               const std::string& partsText);
 
 private:
-    Model* createFromDefinition(const std::string& file, const std::string& modelName) const;
+    Model* createFromDefinition(const std::string& file, const std::string& modelName,
+                                std::string& problem) const;
+    // The model of the blueprint's first entry; the names of leaves with no mesh are added to
+    // missing.
+    Model* create(const Blueprint& blueprint, std::vector<std::string>& missing) const;
     Model* makeModel(const Blueprint& blueprint, const std::pair<std::string, std::string>& entry,
-                     const MathStuff::Vector3<float>& offset,
-                     std::vector<std::string>& building) const;
+                     const MathStuff::Vector3<float>& offset, std::vector<std::string>& building,
+                     std::vector<std::string>& missing) const;
+    // Loads the file; false with the loader's messages, as one line, added to problem.
+    bool loadModelFile(const std::string& file, std::string& problem) const;
+    // Why there is no model modelName when its file (if any) loaded.
+    std::string whyNoModel(const std::string& file, const std::string& modelName) const;
     std::string getLoadDir() const;
 
     ModelFileManager* m_fileManager;

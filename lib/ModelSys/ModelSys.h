@@ -2,6 +2,7 @@
 
 #include "ModelSys/CompositeModel.h"
 #include "ModelSys/CompositeModelIterator.h"
+#include "ModelSys/ConfigFileProblem.h"
 #include "ModelSys/GLMReader.h"
 #include "ModelSys/Mesh.h"
 #include "ModelSys/MeshStore.h"
@@ -15,8 +16,8 @@
 #include "ModelSys/ModelFileManager.h"
 #include "ModelSys/ModelIterator.h"
 #include "ModelSys/ModelMaker.h"
-#include "ModelSys/ModelMatPair.h"
 #include "ModelSys/ModelMakerHelper.h"
+#include "ModelSys/ModelMatPair.h"
 #include "ModelSys/ModelPart.h"
 #include "ModelSys/ModelPartIterator.h"
 #include "ModelSys/ModelSystemFacade.h"

@@ -5,6 +5,7 @@
 #include "ModelSys/Model.h"
 #include "ModelSys/ModelFileLoaderAll.h"
 #include "ModelSys/ModelFileManager.h"
+#include "Util/Warning.h"
 
 namespace ModelSys {
 
@@ -95,15 +96,31 @@ Model* ModelSystemFacade::makeViaBlueprint(const ModelMaker::Blueprint& blueprin
 }
 
 Model* ModelSystemFacade::makeViaSingleMesh(const std::string& name) {
-    return keep(m_impl->maker->create(name, std::string()));
+    return makeAndReport(name, std::string());
 }
 
 Model* ModelSystemFacade::makeViaSingleModelTDM(const std::string& name) {
-    return keep(m_impl->maker->create(std::string(), name));
+    return makeAndReport(std::string(), name);
 }
 
 Model* ModelSystemFacade::makeViaModelFile(const std::string& file, const std::string& modelName) {
-    return keep(m_impl->maker->create(file, modelName));
+    return makeAndReport(file, modelName);
+}
+
+Model* ModelSystemFacade::makeViaModelFile(const std::string& file, const std::string& modelName,
+                                           std::string& problem) {
+    return keep(m_impl->maker->create(file, modelName, problem));
+}
+
+Model* ModelSystemFacade::makeAndReport(const std::string& file, const std::string& modelName) {
+    std::string problem;
+    Model* model = makeViaModelFile(file, modelName, problem);
+    if (!problem.empty()) {
+        const std::string what = modelName.empty() ? file : modelName;
+        Util::warnOnce(std::string(model ? "Can't fully make model " : "Can't make model ") + what +
+                       ": " + problem);
+    }
+    return model;
 }
 
 MatSys::I_Color* ModelSystemFacade::getColor() const {

@@ -58,6 +58,10 @@ public:
     // The model maker's create("", name).
     virtual Model* makeViaSingleModelTDM(const std::string& name);
     virtual Model* makeViaModelFile(const std::string& file, const std::string& modelName);
+    // The same; problem receives what went wrong (the model maker's report, empty when nothing
+    // did), for a caller that reports it itself. The forms without it warn once with it.
+    virtual Model* makeViaModelFile(const std::string& file, const std::string& modelName,
+                                    std::string& problem);
     // New colours, owned by the caller.
     virtual MatSys::I_Color* getColor() const;
     virtual MatSys::I_Color* getColor(const Util::RGBA& rgba) const;
@@ -69,6 +73,8 @@ public:
 
 private:
     Model* keep(Model* model);
+    // Makes the model and warns once with what went wrong, if anything did.
+    Model* makeAndReport(const std::string& file, const std::string& modelName);
 
     std::unique_ptr<Impl> m_impl;
 };

@@ -7,6 +7,7 @@
 #include "Util/ConversionError.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
 namespace ModelSys {
 
@@ -32,6 +33,17 @@ std::string baseName(const std::string& fileName) {
         name.erase(dot);
     }
     return name;
+}
+
+// The number under key; a value that is no number throws, naming the key after the text.
+template <typename T>
+T number(const CFG::Info& info, const std::string& key) {
+    const std::string text = info.get(key);
+    try {
+        return Util::strToNum<T>(text, 10);
+    } catch (const Util::ConversionError&) {
+        throw Util::ConversionError(text + " (" + key + ")");
+    }
 }
 
 } // namespace
@@ -85,8 +97,14 @@ bool PolyModelFile::readPoints(const std::string& key,
 
 bool PolyModelFile::addPart(PolyModel* model, const std::string& partName) {
     const std::string p = partName + "_PART_";
+    // The model goes on without the part (or without its texture coordinates).
+    const auto leaveOut = [&](const std::string& why) {
+        Util::warnOnce("Can't read part " + partName + " of model " + model->getName() + " in " +
+                       m_fileName + ": " + why);
+        return false;
+    };
 
-    const float defCoord = Util::strToNum<float>(m_info->get(p + "DEFCOORD"), 10);
+    const float defCoord = number<float>(*m_info, p + "DEFCOORD");
     const std::string plane = m_info->get(p + "PLANE");
     if (plane == "XY") {
         m_plane = PolyModel::XY;
@@ -95,12 +113,12 @@ bool PolyModelFile::addPart(PolyModel* model, const std::string& partName) {
         m_plane = PolyModel::ZY;
         m_pointParser = std::make_unique<MathStuff::PointsStringZY>(defCoord);
     } else {
-        return false;
+        return leaveOut(p + "PLANE is \"" + plane + "\", not XY or ZY");
     }
 
     std::vector<MathStuff::Vector3<float>> offsetPoints;
     if (!readPoints(p + "OFFSET", offsetPoints)) {
-        return false;
+        return leaveOut(p + "OFFSET does not read as points");
     }
     const MathStuff::Vector3<float> offset =
         offsetPoints.empty() ? MathStuff::Vector3<float>() : offsetPoints.front();
@@ -111,13 +129,13 @@ bool PolyModelFile::addPart(PolyModel* model, const std::string& partName) {
     if (type == "LINE_LOOP") {
         std::vector<MathStuff::Vector3<float>> points;
         if (!readPoints(p + "LINE_LOOP", points)) {
-            return false;
+            return leaveOut(p + "LINE_LOOP does not read as points");
         }
         part = new PolyModel::PolygonPart(partName, m_plane, offset, material, points);
     } else if (type == "LINE_LIST") {
         std::vector<MathStuff::Vector3<float>> points;
         if (!readPoints(p + "LINE_LIST", points)) {
-            return false;
+            return leaveOut(p + "LINE_LIST does not read as points");
         }
         if (m_info->get(p + "RELATIVE_POINTS") == "YES") {
             // Only the in-plane pair is relative: summing the default coordinate as well
@@ -133,16 +151,16 @@ bool PolyModelFile::addPart(PolyModel* model, const std::string& partName) {
         }
         part = new PolyModel::PolylinePart(partName, m_plane, offset, material, points);
     } else if (type == "LINE_CIRCLE") {
-        const float radius = Util::strToNum<float>(m_info->get(p + "RADIUS"), 10);
-        const int numSegs = Util::strToNum<int>(m_info->get(p + "NUM_SEGS"), 10);
-        float segRatio = Util::strToNum<float>(m_info->get(p + "SEG_RATIO"), 10);
+        const float radius = number<float>(*m_info, p + "RADIUS");
+        const int numSegs = number<int>(*m_info, p + "NUM_SEGS");
+        float segRatio = number<float>(*m_info, p + "SEG_RATIO");
         if (segRatio <= 0) {
             segRatio = 1;
         }
         part = new PolyModel::CirclePart(partName, m_plane, offset, material, radius, numSegs,
                                          segRatio);
     } else {
-        return false;
+        return leaveOut(p + "TYPE is \"" + type + "\", not LINE_LOOP, LINE_LIST or LINE_CIRCLE");
     }
     model->addPart(part);
 
@@ -151,6 +169,10 @@ bool PolyModelFile::addPart(PolyModel* model, const std::string& partName) {
         std::vector<MathStuff::Vector3<float>> texCoords;
         if (readPoints(p + "TEXCOORDS", texCoords)) {
             part->setTexCoords(texCoords);
+        } else {
+            Util::warnOnce("Part " + partName + " of model " + model->getName() + " in " +
+                           m_fileName + " is left untextured: " + p +
+                           "TEXCOORDS does not read as points");
         }
     }
     return true;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+
 namespace {
 
 using TestSupport::TempDir;
@@ -17,11 +21,24 @@ TEST(TextFile, LoadsLinesWithTheLineEnd) {
 
 TEST(TextFile, MissingEmptyOrUnreadableFilesLeaveOutUnchanged) {
     TempDir dir;
-    std::string out = "unchanged";
-    EXPECT_FALSE(Files::TextFile::load(dir.file("missing"), out, "\n"));
-    EXPECT_FALSE(Files::TextFile::load(dir.write("empty", ""), out, "\n"));
-    EXPECT_FALSE(Files::TextFile::load(dir.path(), out, "\n"));
-    EXPECT_EQ(out, "unchanged");
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing"), "no such file"},
+        {dir.write("empty", ""), "the file is empty"},
+        {dir.path(), "it is a directory"},
+        {pipe, "not a regular file"},
+    };
+    for (const auto& [path, problem] : cases) {
+        SCOPED_TRACE(path);
+        std::string out = "unchanged";
+        if (path != pipe) {
+            EXPECT_FALSE(Files::TextFile::load(path, out, "\n"));
+        }
+        EXPECT_EQ(out, "unchanged");
+        EXPECT_EQ(Files::TextFile::loadProblem(path), problem);
+    }
+    EXPECT_EQ(Files::TextFile::loadProblem(dir.write("t.txt", "a")), "");
 }
 
 TEST(TextFile, SizeIsTheByteCountOrZero) {

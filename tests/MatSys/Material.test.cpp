@@ -12,6 +12,7 @@
 #include "MatSys/TextureStore.h"
 #include "Util/ConversionError.h"
 
+#include "support/ErrorCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,52 @@ TEST(MaterialStore, DefaultsWhenKeysOrFilesAreMissing) {
     EXPECT_EQ(m.texturesOf(plain), (std::map<int, std::string>{{0, "a.tga"}}));
 }
 
+TEST(MaterialStore, AMaterialMadeFromDefaultsIsWarnedOnceNamingTheFileLookedIn) {
+    Materials m;
+    const std::string mats = m.dir.write("mats.cfg", "known_PROG == stone\n"
+                                                     "own_SHADERS == own.VS.glsl\n");
+    m.dir.write("cow.matdef", "kow_PROG == stone\n");
+    m.dir.write("open.matdef", "open_PROG == \"stone\n");
+    m.dir.write("empty.matdef", "");
+    struct Case {
+        std::string name, path, warning;
+    };
+    const Case cases[] = {
+        {"known", mats, ""},
+        // A program defined under the material's own name defines the material too.
+        {"own", mats, ""},
+        {"nope", mats,
+         "Material nope is not defined in " + mats +
+             ": there is no nope_PROG, nope_MAT_TEXTURES or nope_MAT_nope_PARAMS key"},
+        {"cow.matdef", "",
+         "Material cow is not defined in " + m.dir.file("cow.matdef") +
+             ": there is no cow_PROG, cow_MAT_TEXTURES or cow_MAT_cow_PARAMS key"},
+        {"gone.matdef", "",
+         "Can't read material gone from " + m.dir.file("gone.matdef") + ": no such file"},
+        {"empty.matdef", "",
+         "Can't read material empty from " + m.dir.file("empty.matdef") + ": the file is empty"},
+        {"open.matdef", "",
+         "Can't read material open from " + m.dir.file("open.matdef") +
+             ": the quoted value of open_PROG is not closed"},
+        // A bare name is its own path: only the overriding store could define it.
+        {"phantom", "",
+         "Material phantom is not defined: there is no phantom_PROG, phantom_MAT_TEXTURES or "
+         "phantom_MAT_phantom_PARAMS key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestSupport::ErrorCapture errors;
+        // Made as before, from the defaults; asked for twice, warned once.
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<Material> made(c.path.empty()
+                                               ? m.maker.create(c.name, nullptr)
+                                               : m.maker.create(c.name, nullptr, c.path));
+            EXPECT_NE(made, nullptr);
+        }
+        EXPECT_EQ(errors.text(), c.warning.empty() ? "" : "WARNING: " + c.warning + "\n");
+    }
+}
+
 TEST(MaterialStore, AProgramThatCannotBeMadeGivesNoMaterialAndIsAskedForAgain) {
     Materials m;
     m.dir.write("rust.matdef", "rust_PROG == badProgram\n");
@@ -339,7 +386,8 @@ TEST(MaterialStore, AUnitThatIsNoNumberIsReportedAndStoresNothing) {
         m.store.get("odd.matdef", true);
         FAIL() << "no error";
     } catch (const Util::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "Cant convert String to Num:x");
+        EXPECT_EQ(std::string(error.what()), "Cant convert String to Num:x (odd_MAT_TEXTURES in " +
+                                                 m.dir.file("odd.matdef") + ")");
     }
     EXPECT_FALSE(m.store.exists("odd.matdef"));
 }

@@ -9,6 +9,7 @@
 #include "MatSys/TextureStore.h"
 #include "Util/ConversionError.h"
 
+#include "support/ErrorCapture.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -150,6 +152,39 @@ TEST(MaterialSystemFacade, WithoutAMakerMaterialsUseGLSLProgramsAndTextures) {
     // No shaders are defined for a program of this name, so there is no material.
     EXPECT_FALSE(facade.addMaterial("plain", nullptr, dir.file("tinted.matdef")));
     EXPECT_EQ(facade.getMaterial("plain"), nullptr);
+}
+
+// Shader, program and material are all asked for again at every request, and each layer could
+// tell of the same failure; it is told once, where the reason is known.
+TEST(MaterialSystemFacade, AMaterialWithoutAProgramIsWarnedOnceThroughEveryLayer) {
+    TestSupport::GLWindow window;
+    TestSupport::TempDir dir;
+    const std::string mats =
+        dir.write("mats.cfg", "glass_PROG == see\nsee_SHADERS == see.FS.glsl\n");
+    dir.write("see.FS.glsl", "void main() { syntax error }\n");
+    MaterialSystemFacade facade(mats, nullptr);
+    const std::pair<std::string, std::string> cases[] = {
+        {"glass", "Can't compile shader " + dir.file("see.FS.glsl") + ": 0:1("},
+        {"gone.matdef",
+         "Can't read material gone from " + dir.file("gone.matdef") + ": no such file\n"},
+        {"plain", "Can't make shader program plain from " + mats +
+                      ": there is no plain_SHADERS key and no shader plain defined\n"},
+    };
+    for (const auto& [name, warning] : cases) {
+        SCOPED_TRACE(name);
+        const TestSupport::ErrorCapture errors;
+        // A definition file's name is asked of the store, which reads the file; others are
+        // read from the facade's file.
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(name.ends_with(".matdef")  ? facade.getMaterialStore()->get(name, true)
+                      : facade.addMaterial(name) ? facade.getMaterial(name)
+                                                 : nullptr,
+                      nullptr);
+        }
+        const std::string text = errors.text();
+        EXPECT_EQ(text.rfind("WARNING: " + warning, 0), 0u) << text;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    }
 }
 
 TEST(MaterialSystemFacade, APathWithoutAFolderLoadsFromTheCurrentFolder) {

@@ -1,14 +1,17 @@
 #include "MatSys/OGL/ShaderMaker.h"
 #include "MatSys/ShaderStore.h"
 
+#include "support/ErrorCapture.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +113,42 @@ TEST(ShaderMaker, UnreadableSourceGivesNoShader) {
     EXPECT_EQ(maker.create("x.FS", "", {"a.FS.glsl", "gone.glsl"}), nullptr);
     std::unique_ptr<I_Shader> shader(maker.create("x.FS", "", {"a.FS.glsl"}));
     EXPECT_NE(shader, nullptr);
+}
+
+TEST(ShaderMaker, AShaderThatCannotBeMadeIsWarnedOnceWithItsFileAndWhy) {
+    TestSupport::GLWindow window;
+    // A folder of this run's own, so no earlier warning of the same files hides these.
+    const TestSupport::TempDir temp;
+    std::filesystem::copy(TestSupport::dataPath("matsys/shaders"), temp.path());
+    const std::string dir = temp.path() + "/";
+    ShaderMaker maker(dir);
+    MatSys::ShaderStore store(&maker);
+    const std::pair<std::string, std::string> cases[] = {
+        // The compiler's own words follow; llvmpipe names the line and the token.
+        {"broken.FS.glsl", "Can't compile shader " + dir + "broken.FS.glsl: 0:4(1): error: "},
+        {"no-such-file.VS.glsl",
+         "Can't load shader source " + dir + "no-such-file.VS.glsl: no such file"},
+        {"odd.glsl", "Can't make shader " + dir +
+                         "odd.glsl: the name odd ends in none of .VS, .FS, which give the "
+                         "shader's kind"},
+        {"missingfile.FS.shader",
+         "Can't load shader source " + dir + "no-such-file.txt: no such file"},
+        {"no-such-file.FS.shader",
+         "Can't read shader definition " + dir + "no-such-file.FS.shader: no such file"},
+        {"nothing.FS.shader", "Can't make shader nothing.FS from " + dir +
+                                  "nothing.FS.shader: there is no CODE, FILES, nothing.FS_CODE "
+                                  "or nothing.FS_FILES key"},
+    };
+    for (const auto& [name, warning] : cases) {
+        SCOPED_TRACE(name);
+        const TestSupport::ErrorCapture errors;
+        // The store asks its maker again at every request; the warning stays one line.
+        EXPECT_EQ(store.get(name, true), nullptr);
+        EXPECT_EQ(store.get(name, true), nullptr);
+        const std::string text = errors.text();
+        EXPECT_EQ(text.rfind("WARNING: " + warning, 0), 0u) << text;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    }
 }
 
 TEST(ShaderStore, MakesGLSLShadersOnceThroughTheMaker) {

@@ -4,12 +4,14 @@
 #include "MatSys/ShaderProgramStore.h"
 #include "MatSys/ShaderStore.h"
 
+#include "support/ErrorCapture.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +23,9 @@ using MatSys::ShaderParams;
 
 // The GLSL half of the material system as the facade builds it.
 struct GLSLStores {
-    GLSLStores()
-        : shaderMaker(TestSupport::dataPath("matsys/shaders")), shaders(&shaderMaker),
-          programMaker(&shaders, TestSupport::dataPath("matsys/shaders")), programs(&programMaker) {
-    }
+    explicit GLSLStores(const std::string& dir = TestSupport::dataPath("matsys/shaders"))
+        : shaderMaker(dir), shaders(&shaderMaker), programMaker(&shaders, dir),
+          programs(&programMaker) {}
 
     MatSys::OGL::ShaderMaker shaderMaker;
     MatSys::ShaderStore shaders;
@@ -107,6 +108,50 @@ TEST(ShaderProgramMaker, NoProgramWithoutLinkedShaders) {
     EXPECT_NE(program, nullptr);
     EXPECT_EQ(s.programMaker.create("q", none, std::vector<std::string>{"no-such-file.FS.glsl"}),
               nullptr);
+}
+
+TEST(ShaderProgramMaker, AProgramThatCannotBeMadeIsWarnedOnceNamingItsFileAndWhy) {
+    TestSupport::GLWindow window;
+    // A folder of this run's own, so no earlier warning of the same files hides these.
+    const TestSupport::TempDir temp;
+    std::filesystem::copy(TestSupport::dataPath("matsys/shaders"), temp.path());
+    const std::string dir = temp.path() + "/";
+    GLSLStores s(dir);
+    const std::string ghostly = temp.write("ghostly.cfg", "ghostly_SHADERS == ghost\n");
+    temp.write("relink.prg", "relink_SHADERS == flat.VS.glsl, unresolved.FS.glsl\n");
+    struct Case {
+        std::string name, path, warning;
+    };
+    const Case cases[] = {
+        {"noshaders.prg", "",
+         "Can't make shader program noshaders from " + dir +
+             "noshaders.prg: there is no noshaders_SHADERS key and no shader noshaders defined\n"},
+        {"no-such-file.prg", "",
+         "Can't make shader program no-such-file from " + dir + "no-such-file.prg: no such file\n"},
+        {"tone", "",
+         "Can't make shader program tone: without a definition file only a name ending in .prg "
+         "says where its shaders are\n"},
+        // The linker's own words follow.
+        {"relink.prg", "",
+         "Can't link shader program relink (shaders flat.VS.glsl, unresolved.FS.glsl): error: "},
+        {"ghostly", ghostly,
+         "Can't make shader ghost of program ghostly from " + ghostly +
+             ": there is no ghost_CODE or ghost_FILES key and the name ends in neither .glsl nor "
+             ".shader\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestSupport::ErrorCapture errors;
+        // The store asks its maker again at every request; the warning stays one line.
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(c.path.empty() ? s.programs.get(c.name, true)
+                                     : s.programs.add(c.name, ShaderParams(), c.path),
+                      nullptr);
+        }
+        const std::string text = errors.text();
+        EXPECT_EQ(text.rfind("WARNING: " + c.warning, 0), 0u) << text;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MatSys/TextureStore.h"
 
 #include "Media/TGABytes.h"
+#include "support/ErrorCapture.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -296,6 +298,45 @@ TEST(Texture, StoreLoadsFromFilesOnFirstRequest) {
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(store.get("missing.tga", true), nullptr);
     EXPECT_FALSE(store.exists("missing.tga"));
+}
+
+// How many times text holds part.
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+TEST(Texture, APictureThatCannotBeLoadedIsWarnedOnceWithItsFileAndWhy) {
+    GLWindow window;
+    TempDir dir;
+    dir.write("cut.tga", TGABytes::file(TGABytes::RAW, 2, 2, 24, 0, "abcdef"));
+    dir.write("deep.tga", TGABytes::file(TGABytes::RAW, 1, 1, 16, 0, "ab"));
+    dir.write("wall.png", TGABytes::file(TGABytes::RAW, 1, 1, 24, 0, "abc"));
+    TextureMaker maker(dir.path());
+    MatSys::TextureStore store(&maker);
+    const std::string at = dir.path() + "/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.tga", "WARNING: Can't load texture " + at + "missing.tga: no such file\n"},
+        {"cut.tga", "WARNING: Can't load texture " + at +
+                        "cut.tga: the file ends inside the picture data (needs 12 bytes, has "
+                        "6)\n"},
+        {"deep.tga", "WARNING: Can't load texture " + at +
+                         "deep.tga: 16 bits per pixel are not supported (only 8, 24 and 32)\n"},
+        {"wall.png", "WARNING: Can't load texture " + at +
+                         "wall.png: only TGA pictures (names ending in .tga) are read\n"},
+    };
+    for (const auto& [name, warning] : cases) {
+        SCOPED_TRACE(name);
+        const TestSupport::ErrorCapture errors;
+        // The store asks its maker again at every request; the warning stays one line.
+        EXPECT_EQ(store.get(name, true), nullptr);
+        EXPECT_EQ(store.get(name, true), nullptr);
+        EXPECT_EQ(errors.text(), warning);
+        EXPECT_EQ(count(errors.text(), "WARNING"), 1u);
+    }
 }
 
 } // namespace

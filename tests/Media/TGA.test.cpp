@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,7 @@ struct Image {
     int bitsPerPixel = -1;
     std::string pixels;
     bool pixelsNull = false;
+    std::string problem = {};
 };
 
 // Loads through both entry points and expects them to agree.
@@ -49,8 +51,8 @@ Image load(const TempDir& dir, const std::string& fileBytes) {
     static unsigned char l_sentinel = 0;
     Image viaFile;
     unsigned char* pixels = &l_sentinel;
-    viaFile.loaded =
-        Media::TGA::loadFromFile(path, viaFile.width, viaFile.height, viaFile.bitsPerPixel, pixels);
+    viaFile.loaded = Media::TGA::loadFromFile(path, viaFile.width, viaFile.height,
+                                              viaFile.bitsPerPixel, pixels, viaFile.problem);
     viaFile.pixelsNull = pixels == nullptr;
     const std::unique_ptr<unsigned char[]> owned(pixels == &l_sentinel ? nullptr : pixels);
     if (viaFile.loaded && pixels) {
@@ -63,7 +65,7 @@ Image load(const TempDir& dir, const std::string& fileBytes) {
     unsigned char* memPixels = &l_sentinel;
     inMemory.loaded = Media::TGA::loadFromMemory(
         reinterpret_cast<const unsigned char*>(fileBytes.data()), fileBytes.size(), inMemory.width,
-        inMemory.height, inMemory.bitsPerPixel, memPixels);
+        inMemory.height, inMemory.bitsPerPixel, memPixels, inMemory.problem);
     inMemory.pixelsNull = memPixels == nullptr;
     const std::unique_ptr<unsigned char[]> memOwned(memPixels == &l_sentinel ? nullptr : memPixels);
     if (inMemory.loaded && memPixels) {
@@ -74,6 +76,7 @@ Image load(const TempDir& dir, const std::string& fileBytes) {
     EXPECT_EQ(viaFile.height, inMemory.height);
     EXPECT_EQ(viaFile.pixels, inMemory.pixels);
     EXPECT_EQ(viaFile.pixelsNull, inMemory.pixelsNull);
+    EXPECT_EQ(viaFile.problem, inMemory.problem);
     return viaFile;
 }
 
@@ -127,27 +130,42 @@ TEST(TGA, RefusesBadFilesWithoutReturningPixels) {
     struct Case {
         const char* name;
         std::string file;
+        const char* problem;
     };
     const std::string pixel24 = bytes({1, 2, 3});
     const Case cases[] = {
-        {"16 bits per pixel", file(RAW, 1, 1, 16, 0, bytes({1, 2}))},
-        {"32 bits with 4 alpha bits", file(RAW, 1, 1, 32, 4, bytes({1, 2, 3, 4}))},
-        {"colour-mapped", file(1, 1, 1, 8, 0, bytes({0}), "", 1)},
-        {"width 0", file(RAW, 0, 1, 24, 0, pixel24)},
-        {"height 0", file(RAW, 1, 0, 24, 0, pixel24)},
-        {"wider than the limit", file(RAW_GREY, 16385, 1, 8, 0, std::string(16385, 'x'))},
-        {"empty file", ""},
-        {"header cut short", file(RAW, 1, 1, 24, 0, "").substr(0, 17)},
+        {"16 bits per pixel", file(RAW, 1, 1, 16, 0, bytes({1, 2})),
+         "16 bits per pixel are not supported (only 8, 24 and 32)"},
+        {"32 bits with 4 alpha bits", file(RAW, 1, 1, 32, 4, bytes({1, 2, 3, 4})),
+         "4 alpha bits are not supported (only 0 or 8)"},
+        {"colour-mapped", file(1, 1, 1, 8, 0, bytes({0}), "", 1),
+         "colour-mapped pictures are not supported"},
+        {"width 0", file(RAW, 0, 1, 24, 0, pixel24),
+         "the size 0x1 is not supported (each side 1 to 16384)"},
+        {"height 0", file(RAW, 1, 0, 24, 0, pixel24), "the size 1x0 is not supported"},
+        {"wider than the limit", file(RAW_GREY, 16385, 1, 8, 0, std::string(16385, 'x')),
+         "the size 16385x1 is not supported"},
+        {"empty file", "", "the file is empty"},
+        {"header cut short", file(RAW, 1, 1, 24, 0, "").substr(0, 17),
+         "the file ends inside the header (needs 18 bytes, has 17)"},
         {"ID field longer than the file",
-         file(RAW, 1, 1, 24, 0, "", std::string(9, 'i')).substr(0, 22)},
-        {"raw pixels one byte short", file(RAW, 2, 1, 24, 0, repeat(pixel24, 2)).substr(0, 23)},
-        {"packets end before the image", file(RLE, 3, 1, 24, 0, bytes({0x81, 1, 2, 3}))},
-        {"run packet without its pixel", file(RLE, 3, 1, 24, 0, bytes({0x80, 1, 2, 3, 0x81, 1}))},
-        {"raw packet cut short", file(RLE, 3, 1, 24, 0, bytes({0x02, 1, 2, 3, 4, 5, 6, 7, 8}))},
+         file(RAW, 1, 1, 24, 0, "", std::string(9, 'i')).substr(0, 22),
+         "the file ends inside the image ID field (needs 27 bytes, has 22)"},
+        {"raw pixels one byte short", file(RAW, 2, 1, 24, 0, repeat(pixel24, 2)).substr(0, 23),
+         "the file ends inside the picture data (needs 6 bytes, has 5)"},
+        {"packets end before the image", file(RLE, 3, 1, 24, 0, bytes({0x81, 1, 2, 3})),
+         "its packets stop before the picture is full"},
+        {"run packet without its pixel", file(RLE, 3, 1, 24, 0, bytes({0x80, 1, 2, 3, 0x81, 1})),
+         "its packets stop before the picture is full"},
+        {"raw packet cut short", file(RLE, 3, 1, 24, 0, bytes({0x02, 1, 2, 3, 4, 5, 6, 7, 8})),
+         "its packets stop before the picture is full"},
         // At most 128 pixels per 5-byte packet, so 32 bytes cannot hold 16384 x 16384 pixels.
         {"huge header over a few packets",
-         file(RLE, 16384, 16384, 32, ALPHA8, repeat(bytes({0xFF, 1, 2, 3, 4}), 6))},
-        {"huge raw header", file(RAW, 16384, 16384, 32, ALPHA8, repeat(bytes({1, 2, 3, 4}), 8))},
+         file(RLE, 16384, 16384, 32, ALPHA8, repeat(bytes({0xFF, 1, 2, 3, 4}), 6)),
+         "the file ends inside the run-length picture data (needs at least 10485760 bytes, has "
+         "30)"},
+        {"huge raw header", file(RAW, 16384, 16384, 32, ALPHA8, repeat(bytes({1, 2, 3, 4}), 8)),
+         "the file ends inside the picture data (needs 1073741824 bytes, has 32)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +176,7 @@ TEST(TGA, RefusesBadFilesWithoutReturningPixels) {
         EXPECT_EQ(image.width, -1);
         EXPECT_EQ(image.height, -1);
         EXPECT_EQ(image.bitsPerPixel, -1);
+        EXPECT_NE(image.problem.find(c.problem), std::string::npos) << image.problem;
     }
 }
 
@@ -165,14 +184,21 @@ TEST(TGA, MissingDirectoryAndPipePathsAreNoImages) {
     TempDir dir;
     const std::string pipe = dir.file("pipe.tga");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    // A pipe with no writer would block a plain open for ever.
-    for (const std::string& path : {dir.file("missing.tga"), dir.path(), pipe}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing.tga"), "no such file"},
+        {dir.path(), "it is a directory"},
+        // A pipe with no writer would block a plain open for ever.
+        {pipe, "not a regular file"},
+    };
+    for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(path);
         int width = -1, height = -1, bits = -1;
         unsigned char dummy = 0;
         unsigned char* pixels = &dummy;
-        EXPECT_FALSE(Media::TGA::loadFromFile(path, width, height, bits, pixels));
+        std::string said;
+        EXPECT_FALSE(Media::TGA::loadFromFile(path, width, height, bits, pixels, said));
         EXPECT_EQ(pixels, nullptr);
+        EXPECT_EQ(said, problem);
     }
 }
 

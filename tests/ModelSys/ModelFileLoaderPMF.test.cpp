@@ -178,7 +178,7 @@ TEST(ModelFileLoaderPMF, FailuresAreReportedInTheErrorLog) {
         {"no default coordinate",
          "MODELS_LIST == ship\nship_MODEL_PART_LIST == hull\n",
          false,
-         "PMF: Cant convert String to Num: in ",
+         "PMF: Cant convert String to Num: (hull_PART_DEFCOORD) in ",
          {}},
     };
     for (const Case& c : cases) {

@@ -9,12 +9,14 @@
 #include "Render/OGL/Controller.h"
 
 #include "ModelTestSupport.h"
+#include "support/ErrorCapture.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +157,79 @@ TEST(ModelSystemFacade, KeepsTheModelsItMakesOnlyWhenAskedTo) {
     EXPECT_EQ(facade->makeViaBlueprint({{"none", ""}}), nullptr);
     mine.reset();
     facade.reset();
+}
+
+// A model that cannot be made, or is made without some of its parts, says why: the problem
+// form hands it to the caller, the plain form warns once.
+TEST(ModelSystemFacade, AModelMadeWrongSaysWhyAndIsWarnedOnce) {
+    ModelTest::FakeArrayFactory factory;
+    TestSupport::TempDir dir;
+    for (const char* fixture : {"ship.pmf", "red.matdef", "green.matdef", "materials.cfg"}) {
+        std::filesystem::copy(TestSupport::dataPath(std::string("models/") + fixture),
+                              dir.file(fixture));
+    }
+    dir.write("open.pmf", "MODELS_LIST == \"ship\n");
+    dir.write("odd.pmf", "hull_PART_DEFCOORD == deep\nMODEL_PART_LIST == hull\n");
+    dir.write("parts.tdm", "REQUIRES == ship.pmf gone.pmf\nPARTS == ship.hull phantom\n");
+    dir.write("bare.tdm", "# nothing yet\n");
+    const std::string half = "_PART_DEFCOORD == 0\n_PART_PLANE == XY\n_PART_TYPE == LINE_LOOP\n"
+                             "_PART_LINE_LOOP == 0,0 1,0 0,1\n_PART_MATERIAL == gone.matdef\n";
+    std::string twins = "MODELS_LIST == twins\ntwins_MODEL_PART_LIST == a b\n";
+    for (const char* part : {"a", "b"}) {
+        for (std::size_t pos = 0, end = 0; pos < half.size(); pos = end + 1) {
+            end = half.find('\n', pos);
+            twins += part + half.substr(pos, end + 1 - pos);
+        }
+    }
+    dir.write("twins.pmf", twins);
+    const std::string at = dir.path() + "/";
+    struct Case {
+        std::string file, modelName, problem;
+        bool made;
+    };
+    const Case cases[] = {
+        {"gone.pmf", "cow", "PMF: Failed to read " + at + "gone.pmf: no such file", false},
+        {"open.pmf", "ship",
+         "PMF: Failed to read " + at + "open.pmf: the quoted value of MODELS_LIST is not closed",
+         false},
+        {"odd.pmf", "odd",
+         "PMF: Cant convert String to Num:deep (hull_PART_DEFCOORD) in " + at + "odd.pmf", false},
+        {"ship.txt", "ship",
+         at + "ship.txt: ModelFileLoaderAll::load - Can't determine model file type for ship.txt",
+         false},
+        // Both parts name the same material; its loss is told once.
+        {"twins.pmf", "twins",
+         at + "twins.pmf: PMF: Failed to create MATDEF material from: gone.matdef", false},
+        {"ship.pmf", "boat", at + "ship.pmf has no model boat (it has ship)", false},
+        {"", "boat", "there is no mesh boat", false},
+        {"gone.tdm", "", "can't read " + at + "gone.tdm: no such file", false},
+        {"bare.tdm", "", at + "bare.tdm has no PARTS key and there is no mesh bare", false},
+        {"parts.tdm", "",
+         "PMF: Failed to read " + at + "gone.pmf: no such file; " + at +
+             "parts.tdm names parts with no mesh: phantom",
+         true},
+        {"ship.pmf", "ship", "", true},
+    };
+    auto facade = std::make_unique<ModelSystemFacade>(dir.path(), dir.file("materials.cfg"),
+                                                      &factory, new ModelTest::SoftwareMaker);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.modelName);
+        std::string problem = "stale";
+        std::unique_ptr<Model> model(facade->makeViaModelFile(c.file, c.modelName, problem));
+        EXPECT_EQ(model != nullptr, c.made);
+        EXPECT_EQ(problem, c.problem);
+
+        const TestSupport::ErrorCapture errors;
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<Model> again(facade->makeViaModelFile(c.file, c.modelName));
+            EXPECT_EQ(again != nullptr, c.made);
+        }
+        const std::string what = c.modelName.empty() ? c.file : c.modelName;
+        EXPECT_EQ(errors.text(),
+                  c.problem.empty() ? ""
+                  : c.made ? "WARNING: Can't fully make model " + what + ": " + c.problem + "\n"
+                           : "WARNING: Can't make model " + what + ": " + c.problem + "\n");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ModelSys/PolyModelFile.h"
 #include "Util/ConversionError.h"
+#include "support/ErrorCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -171,18 +172,35 @@ TEST(PolyModelFileTest, PartsThatCannotBeReadAreLeftOut) {
     const struct {
         const char* name;
         std::string lines;
+        std::string why; // the warning, after the part and its file
     } cases[] = {
-        {"no plane", loop},
-        {"plane the file format has not got", loop + "PLANE == XZ"},
-        {"plane in lower case", loop + "PLANE == xy"},
-        {"unknown type", "DEFCOORD == 0\nPLANE == XY\nTYPE == TRIANGLE_STRIP"},
-        {"outline that is no number", base + "PLANE == XY\nLINE_LOOP == 0,0 1,x"},
-        {"offset that is no number", loop + "PLANE == XY\nOFFSET == a,b"},
+        {"no plane", loop, "p_PART_PLANE is \"\", not XY or ZY"},
+        {"plane the file format has not got", loop + "PLANE == XZ",
+         "p_PART_PLANE is \"XZ\", not XY or ZY"},
+        {"plane in lower case", loop + "PLANE == xy", "p_PART_PLANE is \"xy\", not XY or ZY"},
+        {"unknown type", "DEFCOORD == 0\nPLANE == XY\nTYPE == TRIANGLE_STRIP",
+         "p_PART_TYPE is \"TRIANGLE_STRIP\", not LINE_LOOP, LINE_LIST or LINE_CIRCLE"},
+        {"outline that is no number", base + "PLANE == XY\nLINE_LOOP == 0,0 1,x",
+         "p_PART_LINE_LOOP does not read as points"},
+        {"offset that is no number", loop + "PLANE == XY\nOFFSET == a,b",
+         "p_PART_OFFSET does not read as points"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const TestSupport::ErrorCapture errors;
         EXPECT_TRUE(readPart(c.lines)->getParts().empty());
+        // Each part is read from a file of its own folder, so no warning hides another.
+        const std::string text = errors.text();
+        EXPECT_EQ(text.rfind("WARNING: Can't read part p of model one in ", 0), 0u) << text;
+        EXPECT_EQ(text.find("/one.pmf: " + c.why + "\n"), text.size() - c.why.size() - 11) << text;
     }
+    const TestSupport::ErrorCapture errors;
+    readPart("DEFCOORD == 0\nPLANE == XY\nTYPE == LINE_LOOP\nLINE_LOOP == 0,0\nTEXCOORDS == u,v");
+    const std::string text = errors.text();
+    EXPECT_EQ(text.rfind("WARNING: Part p of model one in ", 0), 0u) << text;
+    EXPECT_NE(text.find("/one.pmf is left untextured: p_PART_TEXCOORDS does not read as points\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST(PolyModelFileTest, MissingRequiredNumberThrowsConversionError) {
@@ -199,6 +217,13 @@ TEST(PolyModelFileTest, MissingRequiredNumberThrowsConversionError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(readPart(c.lines), Util::ConversionError);
+    }
+    // The key is named after the text.
+    try {
+        readPart(circle + "RADIUS == 1\nNUM_SEGS == many\nSEG_RATIO == 1");
+        FAIL() << "no error";
+    } catch (const Util::ConversionError& error) {
+        EXPECT_STREQ(error.what(), "Cant convert String to Num:many (p_PART_NUM_SEGS)");
     }
 }
 

@@ -3,6 +3,8 @@
 #include "GameGLFixture.h"
 #include "GameHelper/RenderHelper.h"
 #include "WorldRenderer.h"
+#include "support/ErrorCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +54,34 @@ TEST(GameGraphics, AGraphicWithoutMaterialIsDrawnWithItsOwn) {
     EXPECT_EQ(gl.rgb(400, 300), GameTest::BLACK);
 }
 
+TEST(GameGraphics, AGraphicMadeWithoutAllItAsksForIsWarnedOnce) {
+    const TestSupport::ErrorCapture errors;
+    GameGL gl({{"COW_MODEL_FILE", "patchy.tdm"}, {"COW_MODEL_NAME", ""}});
+    EXPECT_NE(gl.graphics->get(GameGraphics::COW).first, nullptr);
+    const std::string game = TestSupport::dataPath("game") + "/";
+    EXPECT_EQ(errors.text(),
+              "WARNING: Can't fully make model patchy.tdm of COW: PMF: Failed to read " + game +
+                  "missing.pmf: no such file; " + game +
+                  "patchy.tdm names parts with no mesh: phantom\n");
+}
+
 TEST(GameGraphicsDeathTest, AGraphicThatCannotBeLoadedStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(GameGL({{"COW_MODEL_FILE", "missing.pmf"}}),
                  "ABORT: Func:.*GameGraphics.*\nABORT: GameGraphics - Failed to get "
-                 "Model\\+Material for: COW\n");
+                 "Model\\+Material for: COW: PMF: Failed to read [^\n]*/game/missing\\.pmf: no "
+                 "such file\n");
+    EXPECT_DEATH(GameGL({{"COW_MODEL_NAME", "calf"}}),
+                 "ABORT: GameGraphics - Failed to get Model\\+Material for: COW: [^\n]*/game/"
+                 "game\\.pmf has no model calf \\(it has [^\n]*cow[^\n]*\\)\n");
     EXPECT_DEATH(GameGL({{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
-                 "ABORT: GameGraphics - Failed to get Model for: GROUND\n");
+                 "ABORT: GameGraphics - Failed to get Model for: GROUND: [^\n]*/game/game\\.pmf "
+                 "has no model nothing \\(it has [^\n]*\\)\n");
+    EXPECT_DEATH(
+        GameGL(
+            {{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_FILE", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
+        "ABORT: GameGraphics - Failed to get Model for: GROUND: there is no mesh "
+        "nothing\n");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "MatSys/OGL/Shader.h"
 
+#include "Util/StringUtils.h"
+
 #include <GL/glew.h>
 
 namespace MatSys::OGL {
@@ -15,6 +17,16 @@ std::string Shader::infoLog(unsigned int object) {
     glGetInfoLogARB(object, length, &written, log.data());
     log.resize(static_cast<std::size_t>(written));
     return log;
+}
+
+std::string Shader::oneLine(const std::string& log) {
+    std::vector<std::string> lines;
+    Util::splitString(log, "\n", lines, false, true);
+    std::string out;
+    for (const std::string& line : lines) {
+        out += (out.empty() ? "" : " / ") + line;
+    }
+    return out;
 }
 
 Shader::Shader(unsigned int type, const std::vector<std::string>& sources)

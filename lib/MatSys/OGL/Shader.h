@@ -28,6 +28,8 @@ public:
 
     // GL's info log of a shader or program object.
     static std::string infoLog(unsigned int object);
+    // A log as one line for a report: its lines trimmed, empty ones dropped, joined by " / ".
+    static std::string oneLine(const std::string& log);
 
 private:
     unsigned int m_type;

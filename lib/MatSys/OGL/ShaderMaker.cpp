@@ -5,6 +5,7 @@
 #include "Files/TextFile.h"
 #include "MatSys/OGL/Shader.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
 #include <GL/glew.h>
 
@@ -52,8 +53,22 @@ void ShaderMaker::getTypeStrings(std::vector<std::string>& out) const {
 
 I_Shader* ShaderMaker::create(const std::string& name, const std::string& code,
                               const std::vector<std::string>& files) {
+    // A shader is named in reports by its source files, or by its name for inline code.
+    std::string what;
+    for (const std::string& file : files) {
+        what += (what.empty() ? "" : ", ") + m_loadDir + file;
+    }
+    if (what.empty()) {
+        what = name;
+    }
     const unsigned int type = nameToType(name);
     if (type == 0) {
+        std::string endings;
+        for (const TypeMapping& mapping : m_mappings) {
+            endings += (endings.empty() ? "" : ", ") + mapping.first;
+        }
+        Util::warnOnce("Can't make shader " + what + ": the name " + name + " ends in none of " +
+                       endings + ", which give the shader's kind");
         return nullptr;
     }
     std::vector<std::string> sources;
@@ -65,13 +80,17 @@ I_Shader* ShaderMaker::create(const std::string& name, const std::string& code,
         if (Files::TextFile::load(m_loadDir + file, text, "\n")) {
             sources.push_back(std::move(text));
         } else if (!isEmptyFile(m_loadDir + file)) {
+            const std::string problem = Files::TextFile::loadProblem(m_loadDir + file);
+            Util::warnOnce("Can't load shader source " + m_loadDir + file + ": " +
+                           (problem.empty() ? "it cannot be read" : problem));
             return nullptr;
         }
     }
     auto shader = std::make_unique<Shader>(type, sources);
-    // Nobody is shown the compiler's log; a shader that does not compile is simply not there.
+    // The program that wanted the shader goes without it; the store asks again next time.
     std::string errorText;
     if (!shader->compile(errorText)) {
+        Util::warnOnce("Can't compile shader " + what + ": " + Shader::oneLine(errorText));
         return nullptr;
     }
     return shader.release();
@@ -82,7 +101,21 @@ I_Shader* ShaderMaker::create(const std::string& name) {
         return create(withoutExtension(name), "", {name});
     }
     if (endsWith(name, SHADER_EXT)) {
-        return create(withoutExtension(name), m_loadDir + name);
+        const std::string path = m_loadDir + name;
+        const std::string base = withoutExtension(name);
+        const std::string problem = Files::TextFile::loadProblem(path);
+        if (!problem.empty()) {
+            Util::warnOnce("Can't read shader definition " + path + ": " + problem);
+            return nullptr;
+        }
+        const CFG::Info info(path, CFG::getDefaultOverrides());
+        if (info.get(base + "_CODE").empty() && info.get(base + "_FILES").empty() &&
+            info.get("CODE").empty() && info.get("FILES").empty()) {
+            Util::warnOnce("Can't make shader " + base + " from " + path + ": there is no CODE, " +
+                           "FILES, " + base + "_CODE or " + base + "_FILES key");
+            return nullptr;
+        }
+        return create(base, path);
     }
     return nullptr;
 }

@@ -2,10 +2,13 @@
 
 #include "CFG/Global.h"
 #include "CFG/Info.h"
+#include "Files/TextFile.h"
+#include "MatSys/OGL/Shader.h"
 #include "MatSys/OGL/ShaderProgram.h"
 #include "MatSys/ShaderParams.h"
 #include "MatSys/ShaderStore.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
 #include <memory>
 
@@ -20,6 +23,15 @@ bool endsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Whether the shader maker has anything to make the shader from: a name that is a file, or
+// code or files in the definition file. Otherwise a shader of that name is defined nowhere,
+// which the shader maker cannot tell from a probe for a shader under a program's own name.
+bool namesShaderSources(const CFG::Info& info, const std::string& shaderName) {
+    return endsWith(shaderName, ".glsl") || endsWith(shaderName, ".shader") ||
+           !info.get(shaderName + "_CODE").empty() || !info.get(shaderName + "_FILES").empty() ||
+           !info.get("CODE").empty() || !info.get("FILES").empty();
+}
+
 } // namespace
 
 ShaderProgramMaker::ShaderProgramMaker(ShaderStore* shaderStore, const std::string& loadDir)
@@ -29,7 +41,7 @@ ShaderProgramMaker::ShaderProgramMaker(ShaderStore* shaderStore, const std::stri
 
 ShaderProgramMaker::~ShaderProgramMaker() = default;
 
-I_ShaderProgram* ShaderProgramMaker::create(const std::string&, const ShaderParams& params,
+I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const ShaderParams& params,
                                             const std::vector<std::string>& shaderNames) {
     if (m_shaderStore == nullptr) {
         return nullptr;
@@ -44,9 +56,15 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string&, const ShaderPara
         return nullptr;
     }
     auto program = std::make_unique<ShaderProgram>();
-    // Nobody is shown the linker's log; a program that does not link is simply not there.
+    // Materials on the program are not made; the store asks again at the next request.
     std::string errorText;
     if (!program->link(shaders, errorText)) {
+        std::string names;
+        for (const std::string& shaderName : shaderNames) {
+            names += (names.empty() ? "" : ", ") + shaderName;
+        }
+        Util::warnOnce("Can't link shader program " + name + " (shaders " + names +
+                       "): " + Shader::oneLine(errorText));
         return nullptr;
     }
     program->setParams(params);
@@ -58,6 +76,8 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
         const std::string base = name.substr(0, name.size() - PROGRAM_EXT.size());
         return create(base, params, m_loadDir + name);
     }
+    Util::warnOnce("Can't make shader program " + name + ": without a definition file only a " +
+                   "name ending in " + PROGRAM_EXT + " says where its shaders are");
     return create(name, params, std::vector<std::string>());
 }
 
@@ -70,7 +90,13 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
     std::vector<std::string> shaderNames;
     Util::splitString(info.get(name + "_SHADERS"), ",", shaderNames, false, true);
     for (const std::string& shaderName : shaderNames) {
-        m_shaderStore->add(shaderName, path);
+        // The shader maker reports what it cannot make from sources; a name without any is
+        // reported here.
+        if (!m_shaderStore->add(shaderName, path) && !namesShaderSources(info, shaderName)) {
+            Util::warnOnce("Can't make shader " + shaderName + " of program " + name + " from " +
+                           path + ": there is no " + shaderName + "_CODE or " + shaderName +
+                           "_FILES key and the name ends in neither .glsl nor .shader");
+        }
     }
     // The file may define a shader under the program's own name.
     if (m_shaderStore->add(name, path)) {
@@ -83,7 +109,20 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
     parameters.add(lines);
 
     if (shaderNames.empty()) {
-        return create(name, params);
+        // A ".prg" name reads its own file, which reports for itself.
+        if (endsWith(name, PROGRAM_EXT)) {
+            return create(name, params);
+        }
+        const std::string problem = Files::TextFile::loadProblem(path);
+        if (problem.empty()) {
+            Util::warnOnce("Can't make shader program " + name + " from " + path +
+                           ": there is no " + name + "_SHADERS key and no shader " + name +
+                           " defined");
+        } else if (path == m_loadDir + name + PROGRAM_EXT) {
+            Util::warnOnce("Can't make shader program " + name + " from " + path + ": " + problem);
+        }
+        // Another file that cannot be read is its owner's to report (a material's, say).
+        return nullptr;
     }
     return create(name, parameters, shaderNames);
 }

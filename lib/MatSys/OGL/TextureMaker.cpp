@@ -3,6 +3,7 @@
 #include "MatSys/OGL/Texture.h"
 #include "MatSys/TextureOptionsMaker.h"
 #include "Media/TGA.h"
+#include "Util/Warning.h"
 
 #include <memory>
 
@@ -40,7 +41,12 @@ I_Texture* TextureMaker::create(const std::string& name, unsigned char* pixels, 
 }
 
 I_Texture* TextureMaker::create(const std::string& name) {
-    return endsWith(name, TGA_EXTENSION) ? createFromTGA(name) : nullptr;
+    if (!endsWith(name, TGA_EXTENSION)) {
+        Util::warnOnce("Can't load texture " + m_loadDir + name +
+                       ": only TGA pictures (names ending in .tga) are read");
+        return nullptr;
+    }
+    return createFromTGA(name);
 }
 
 void TextureMaker::setLoadDir(const std::string& dir) {
@@ -55,7 +61,10 @@ I_Texture* TextureMaker::createFromTGA(const std::string& name) {
     int height = 0;
     int bitsPerPixel = 0;
     unsigned char* loaded = nullptr;
-    if (!Media::TGA::loadFromFile(m_loadDir + name, width, height, bitsPerPixel, loaded)) {
+    std::string problem;
+    if (!Media::TGA::loadFromFile(m_loadDir + name, width, height, bitsPerPixel, loaded, problem)) {
+        // The material goes on without the picture; the store asks again at the next request.
+        Util::warnOnce("Can't load texture " + m_loadDir + name + ": " + problem);
         return nullptr;
     }
     const std::unique_ptr<unsigned char[]> pixels(loaded);

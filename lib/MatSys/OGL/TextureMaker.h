@@ -17,14 +17,15 @@ public:
     // Null for an empty image.
     I_Texture* create(const std::string& name, unsigned char* pixels, int bitsPerPixel, int width,
                       int height) override;
-    // Only names ending in ".tga" are made (createFromTGA); others give null.
+    // Only names ending in ".tga" are made (createFromTGA); others give null and a warning.
     I_Texture* create(const std::string& name) override;
 
     // A directory that is not empty gets a trailing "/".
     virtual void setLoadDir(const std::string& dir);
     const std::string& getLoadDir() const { return m_loadDir; }
     // Loads loadDir + name; the options come from the name without its last "." part, so
-    // sky.3D.tga asks for a volume. Null when the file cannot be read.
+    // sky.3D.tga asks for a volume. Null when the file cannot be read, with a warning naming the
+    // file and the reason.
     virtual I_Texture* createFromTGA(const std::string& name);
 
 private:
