@@ -3,6 +3,7 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/WrittenEntries.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
@@ -39,6 +40,19 @@ const std::string& entry(const std::vector<std::string>& list, size_t index) {
 
 float number(const std::vector<float>& list, size_t index) {
     return index < list.size() ? list[index] : 0.0f;
+}
+
+// Why a configuration file could not be read into a store, for a report: the file itself, or
+// the first thing in its text that a store refuses.
+std::string configFileProblem(const std::string& path) {
+    std::string reason = Util::fileProblem(path);
+    if (reason.empty()) {
+        CFG::WrittenEntries entries;
+        entries.read(path);
+        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
+                                           : entries.problem();
+    }
+    return reason;
 }
 
 // The keys of a switch's four actions, in the order a Switch takes them.
@@ -80,11 +94,9 @@ bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFact
     // has to hear of it.
     const bool readable = info.addConfig(fileName);
     if (!readable) {
-        m_problem = Util::fileProblem(fileName);
-        if (m_problem.empty()) {
-            m_problem = "it ends inside a quoted value, or its selector blocks nest too deep";
-        }
+        m_problem = configFileProblem(fileName);
     }
+
     CFG::InfoParser cfg(&info);
     const std::string name = cfg.get("INPUT_CONTROLLER_NAME");
     setName(name);

@@ -1,43 +1,48 @@
 #include "Util/FileProblem.h"
 
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Util {
 
 namespace {
 
-std::string unreadable(int error) {
-    return std::string("it cannot be opened for reading (") + std::strerror(error) + ")";
+std::string systemReason(int error) {
+    if (error == ENOENT) {
+        return "no such file";
+    }
+    std::string text = std::strerror(error);
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
 }
 
 } // namespace
 
 std::string fileProblem(const std::string& path) {
-    if (path.empty()) {
-        return "no file is named";
-    }
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        const int error = errno;
-        return error == ENOENT || error == ENOTDIR ? "there is no such file" : unreadable(error);
+    if (::stat(path.c_str(), &info) != 0) {
+        return systemReason(errno);
     }
     if (S_ISDIR(info.st_mode)) {
-        return "it is a folder";
+        return "it is a directory";
     }
     if (!S_ISREG(info.st_mode)) {
-        return "it is not a regular file";
+        return "not a regular file";
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return unreadable(errno);
-    }
-    std::fclose(file);
     if (info.st_size == 0) {
-        return "it is empty";
+        return "the file is empty";
     }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return systemReason(errno);
+    }
+    ::close(fd);
     return {};
 }
 

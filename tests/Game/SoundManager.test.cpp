@@ -175,11 +175,9 @@ TEST(SoundManager, LoadingStopsAtTheFirstRefusalAndLeavesEventsAlone) {
               "WARNING: Can't load the sound configuration: no file is named; the game runs "
               "without sound\n"
               "WARNING: Can't load the sound configuration: no file is named\n"
-              "WARNING: Can't load sound configuration no/such/sounds.cfg: there is no such "
-              "file\n"
+              "WARNING: Can't load sound configuration no/such/sounds.cfg: no such file\n"
               "WARNING: Can't load sound configuration " +
-                  dir.file("open.cfg") +
-                  ": it ends inside a quoted value, or its selector blocks nest too deep\n");
+                  dir.file("open.cfg") + ": the quoted value of SOUND_SOURCES is not closed\n");
 }
 
 TEST(SoundManager, MalformedEffectEntriesAreSkippedWithAWarning) {
@@ -480,7 +478,7 @@ TEST(SoundManager, AMissingSoundFileIsReportedAndTheGameRunsSilent) {
     EXPECT_FALSE(controller.isPlaying(1));
     const std::string boom = dir.path() + "/boom.wav";
     EXPECT_EQ(errors.text(), "WARNING: Can't load sound " + boom +
-                                 ": there is no such file\n"
+                                 ": no such file\n"
                                  "WARNING: Can't load sound configuration " +
                                  sounds + ": sound boom (" + boom +
                                  ") does not load; the game runs without sound\n");

@@ -279,8 +279,8 @@ TEST(MenuLogicHelper, SetViewTwiceKeepsOneViewAndFailuresAreFatal) {
         gameManager.getViewManager()->onRender();
         EXPECT_EQ(kept->frames, 1);
         EXPECT_DEATH(helper.setView(new CountingView, &first, dir.file("missing.cfg")),
-                     "ABORT: Failed to create MENU InputController using .*missing.cfg: there "
-                     "is no such file\n");
+                     "ABORT: Failed to create MENU InputController using .*missing.cfg: no such "
+                     "file\n");
     }
     EXPECT_EQ(CountingView::alive, 0);
 }

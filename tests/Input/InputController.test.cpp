@@ -396,9 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(SWITCHES) + "N_A_MODELS == box\nN_A_MATERIALS == red, glow\n", false,
                  false, 1, 0,
                  "the screen areas' models (box) and materials (glow, red) cannot be made"},
-        InitCase{"missingFile", "", true, false, 0, 0, "there is no such file"},
+        InitCase{"missingFile", "", true, false, 0, 0, "no such file"},
         InitCase{"openQuote", "INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == \"A\n", true, false, 0, 0,
-                 "it ends inside a quoted value, or its selector blocks nest too deep"},
+                 "the quoted value of N_AREA_LIST is not closed"},
         InitCase{"noSwitches", "INPUT_CONTROLLER_NAME == N\n", true, true, 0, 0, ""}),
     [](const testing::TestParamInfo<InitCase>& info) { return info.param.name; });
 

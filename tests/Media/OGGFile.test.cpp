@@ -81,9 +81,9 @@ TEST(OGGFile, RefusesWhatIsNoOggVorbisStreamAndSaysWhy) {
         "it is an Ogg file without whole Vorbis headers (cut short, or not Vorbis)";
     const TempDir dir;
     std::vector<std::pair<std::string, std::string>> cases = {
-        {dir.file("missing.ogg"), "there is no such file"},
-        {dir.path(), "it is a folder"},
-        {dir.write("empty.ogg", ""), "it is empty"},
+        {dir.file("missing.ogg"), "no such file"},
+        {dir.path(), "it is a directory"},
+        {dir.write("empty.ogg", ""), "the file is empty"},
         {dir.write("wave.ogg", TestSupport::toneWav(440.0, 0.1)), "it is not an Ogg Vorbis stream"},
         {dir.write("text.ogg", "OggS but nothing after it"), HEADERS_CUT},
     };

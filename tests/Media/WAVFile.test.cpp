@@ -85,7 +85,7 @@ TEST(WAVFile, RefusesBrokenAndUnplayableFilesAndSaysWhy) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"empty file", "", "it is empty"},
+        {"empty file", "", "the file is empty"},
         {"shorter than a header", "RIFF", "the file is too short for a RIFF/WAVE header (4 bytes)"},
         {"cut inside the header", good.substr(0, 30), "the file ends inside the format chunk"},
         {"no RIFF", "RIFX" + good.substr(4) + data, "it is not a RIFF/WAVE file"},
@@ -135,8 +135,7 @@ TEST(WAVFile, RefusesBrokenAndUnplayableFilesAndSaysWhy) {
     for (const std::string& path : {dir.file("missing.wav"), dir.path()}) {
         Media::WAVFile file(path.c_str());
         EXPECT_FALSE(file.load()) << path;
-        EXPECT_EQ(file.getProblem(),
-                  path == dir.path() ? "it is a folder" : "there is no such file");
+        EXPECT_EQ(file.getProblem(), path == dir.path() ? "it is a directory" : "no such file");
     }
     // A good load after a failed one says nothing is wrong.
     const std::string path = dir.write("good.wav", good + data);

@@ -269,7 +269,7 @@ TEST_F(SalControllerTest, LoadPicksTheReaderByTheExactEndingAndWarnsOfWhatFails)
     EXPECT_FALSE(controller->load(2, dir.write("wave.ogg", wav)));
     warned(dir.file("wave.ogg"), "it is not an Ogg Vorbis stream");
     EXPECT_FALSE(controller->load(2, dir.file("missing.wav")));
-    warned(dir.file("missing.wav"), "there is no such file");
+    warned(dir.file("missing.wav"), "no such file");
     EXPECT_FALSE(controller->load(2, dir.write("broken.wav", wav.substr(0, 20))));
     warned(dir.file("broken.wav"), "the file ends inside the format chunk");
     EXPECT_FALSE(controller->load(2, ""));

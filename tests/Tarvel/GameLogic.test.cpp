@@ -454,8 +454,8 @@ TEST(GameLogicDeathTest, ABadLayoutStopsTheProgram) {
         std::string message;
     };
     const Case cases[] = {
-        {missing, "ABORT: Failed to create GAME InputController using " + missing +
-                      ": there is no such file\n"},
+        {missing,
+         "ABORT: Failed to create GAME InputController using " + missing + ": no such file\n"},
         {strange,
          "ABORT: Unknown Player ScreenArea type: TURRET \\(" + strange + ": area TURRET\\)\n"},
     };

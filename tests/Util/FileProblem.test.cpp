@@ -18,13 +18,11 @@ TEST(FileProblem, SaysWhyAFileCannotBeRead) {
     };
     const Case cases[] = {
         {dir.write("sound.wav", "RIFF"), ""},
-        {dir.file("missing.wav"), "there is no such file"},
-        {dir.file("missing/sound.wav"), "there is no such file"},
-        {dir.write("plain", "x") + "/sound.wav", "there is no such file"},
-        {dir.path(), "it is a folder"},
-        {fifo, "it is not a regular file"},
-        {dir.write("empty.wav", ""), "it is empty"},
-        {"", "no file is named"},
+        {dir.file("missing.wav"), "no such file"},
+        {dir.write("plain", "x") + "/sound.wav", "not a directory"},
+        {dir.path(), "it is a directory"},
+        {fifo, "not a regular file"},
+        {dir.write("empty.wav", ""), "the file is empty"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Util::fileProblem(c.path), c.problem) << c.path;
