@@ -24,10 +24,12 @@
 #include "RNG/RandUniversal.h"
 #include "ScreenAreaRenderer.h"
 #include "Util/Fatal.h"
+#include "Util/Warning.h"
 
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Tarvel {
@@ -46,18 +48,22 @@ const std::string END_LEVEL_STATE = "ENDLEVEL";
 // Makes the game layout's "PLAYER" areas, which follow the cannon on the screen.
 class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
 public:
-    explicit PlayerScreenAreaFactory(const GameView* view) : view(view) {}
+    PlayerScreenAreaFactory(const GameView* view, std::string layout)
+        : view(view), layout(std::move(layout)) {}
 
     Input::I_ScreenArea* create(const std::string& type, Input::I_ScreenArea* area) override {
         if (type != "PLAYER") {
+            const std::string where = layout + ": area " + area->getName();
             delete area;
-            FATAL_ABORT("Unknown Player ScreenArea type: " + type);
+            FATAL_ABORT("Unknown Player ScreenArea type: " + type + " (" + where + ")");
         }
         return new PlayerScreenArea(view, area);
     }
 
 private:
     const GameView* view;
+    // Named in the fatal report of an unknown kind.
+    std::string layout;
 };
 
 // One point from the whole value of the key; a pair of numbers lies in the XY plane.
@@ -168,9 +174,15 @@ void GameLogic::newGame() {
     inputEventManager = std::make_unique<InputEventManager>(view.get());
 
     const std::string layout = CFG::parser().get("GAME_INPUT_CFG");
-    PlayerScreenAreaFactory factory(view.get());
+    PlayerScreenAreaFactory factory(view.get(), layout);
     if (!inputController->init(layout, &factory)) {
-        FATAL_ABORT("Failed to create GAME InputController using " + layout);
+        FATAL_ABORT("Failed to create GAME InputController using " + layout + ": " +
+                    inputController->getProblem());
+    }
+    if (inputController->getName() != GAME_CONTROLLER) {
+        Util::warnOnce("Input layout " + layout + ": INPUT_CONTROLLER_NAME is \"" +
+                       inputController->getName() + "\", but the game turns on \"" +
+                       GAME_CONTROLLER + "\", so the layout is never used");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ScreenAreaRenderer.h"
 #include "Util/Fatal.h"
 #include "Util/RGBA.h"
+#include "Util/Warning.h"
 
 namespace Tarvel {
 
@@ -51,7 +52,13 @@ void SplashLogic::onEnter(const std::string&, const std::string&) {
 
     const std::string layout = CFG::get("ANYINPUT_INPUT_CFG");
     if (!input->init(layout, nullptr)) {
-        FATAL_ABORT("Failed to create ANYINPUT InputController using " + layout);
+        FATAL_ABORT("Failed to create ANYINPUT InputController using " + layout + ": " +
+                    input->getProblem());
+    }
+    if (input->getName() != ANYINPUT) {
+        Util::warnOnce("Input layout " + layout + ": INPUT_CONTROLLER_NAME is \"" +
+                       input->getName() + "\", but the splash screen turns on \"" + ANYINPUT +
+                       "\", so the layout is never used");
     }
     EVT::Event_InputController choose(EVT::ET_INPUT_CONTROLLER, ANYINPUT, 1);
     EVT::EventBus::instance().raiseEvent(&choose, false);

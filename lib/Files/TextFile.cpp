@@ -1,52 +1,15 @@
 #include "Files/TextFile.h"
 
-#include <cctype>
-#include <cerrno>
+#include "Util/FileProblem.h"
+
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Files {
 
-namespace {
-
-std::string systemReason(int error) {
-    if (error == ENOENT) {
-        return "no such file";
-    }
-    std::string text = std::strerror(error);
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    }
-    return text;
-}
-
-} // namespace
-
 std::string TextFile::loadProblem(const std::string& fileName) {
-    struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0) {
-        return systemReason(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return "it is a directory";
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return "not a regular file";
-    }
-    if (info.st_size == 0) {
-        return "the file is empty";
-    }
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return systemReason(errno);
-    }
-    ::close(fd);
-    return {};
+    return Util::fileProblem(fileName);
 }
 
 std::streamoff TextFile::size(const std::string& fileName) {

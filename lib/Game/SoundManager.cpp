@@ -3,15 +3,20 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/WrittenEntries.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
 #include "EVT/Event_Sound.h"
 #include "Sound/NullSoundController.h"
+#include "Util/ConversionError.h"
+#include "Util/FileProblem.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -23,6 +28,26 @@ const std::string EFFECT_MARK = "SFX:";
 const std::string STOP_ALL = "ALL";
 constexpr int EFFECT_FIELDS = 7;
 constexpr int STOP_FIRST = -1;
+
+// Why a configuration file could not be read into a store, for a report: the file itself, or
+// the first thing in its text that a store refuses.
+std::string configFileProblem(const std::string& path) {
+    std::string reason = Util::fileProblem(path);
+    if (reason.empty()) {
+        CFG::WrittenEntries entries;
+        entries.read(path);
+        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
+                                           : entries.problem();
+    }
+    return reason;
+}
+
+// The first part of the warning of a sound configuration that does not load.
+std::string cannotLoad(const std::string& fileName, const std::string& problem) {
+    return (fileName.empty() ? std::string("Can't load the sound configuration")
+                             : "Can't load sound configuration " + fileName) +
+           ": " + problem;
+}
 
 Sound::I_SoundController* silentController() {
     static Sound::NullSoundController l_controller;
@@ -57,24 +82,50 @@ struct SoundManager::Impl {
         return it == effects.end() ? nullptr : &it->second;
     }
 
-    void addEffect(const std::string& text) {
+    // Entries that cannot be used are left out, as are later definitions of a name; each is
+    // warned about, naming the configuration file.
+    void addEffect(const std::string& text, const std::string& fileName) {
+        const auto warn = [&fileName](const std::string& what) {
+            Util::warnOnce("Sound configuration " + fileName + ": " + what);
+        };
         std::vector<std::string> fields;
         Util::splitString(text, ",", fields, true, true);
         if (fields.size() != EFFECT_FIELDS) {
+            warn("GAME_EFFECTS entry \"" + Util::trim(text) + "\" has " +
+                 std::to_string(fields.size()) + " fields, needs 7; it is left out");
             return;
         }
         auto source = sources.find(fields[2]);
-        if (source == sources.end() || effects.find(fields[0]) != effects.end()) {
+        if (source == sources.end()) {
+            warn("effect " + fields[0] + " names unknown source \"" + fields[2] +
+                 "\"; it is left out");
+            return;
+        }
+        if (effects.find(fields[0]) != effects.end()) {
+            warn("effect " + fields[0] + " is defined again; the first definition is kept");
             return;
         }
         SFX effect;
         auto buffer = buffers.find(fields[1]);
         effect.bufferId = buffer == buffers.end() ? 0 : buffer->second;
+        if (effect.bufferId == 0) {
+            warn("effect " + fields[0] + " names unknown sound \"" + fields[1] +
+                 "\"; it stays silent");
+        }
         effect.sourceId = source->second;
-        effect.gain = Util::strToNum<int>(fields[3], 10);
-        effect.pitch = Util::strToNum<int>(fields[4], 10);
-        effect.priority = Util::strToNum<int>(fields[5], 10);
-        effect.interrupt = Util::strToNum<int>(fields[6], 10);
+        // A text that is no number ends the program; its message names where it stands.
+        const auto number = [&](size_t field) {
+            try {
+                return Util::strToNum<int>(fields[field], 10);
+            } catch (const Util::ConversionError&) {
+                throw Util::ConversionError(fields[field], fileName + ", effect " + fields[0] +
+                                                               ": reading GAME_EFFECTS");
+            }
+        };
+        effect.gain = number(3);
+        effect.pitch = number(4);
+        effect.priority = number(5);
+        effect.interrupt = number(6);
         effects.emplace(fields[0], effect);
     }
 
@@ -110,6 +161,71 @@ struct SoundManager::Impl {
             stop(effect);
         }
     }
+
+    // Adds the sources, sound files and effects of the file; false, with the reason in
+    // problem, at the first thing that stops it.
+    bool load(const std::string& fileName, std::string& problem) {
+        if (fileName.empty()) {
+            problem = "no file is named";
+            return false;
+        }
+        CFG::Info info(CFG::getDefaultOverrides());
+        if (!info.addConfig(fileName)) {
+            problem = configFileProblem(fileName);
+            return false;
+        }
+        const CFG::InfoParser parser(&info);
+
+        std::vector<std::string> names;
+        parser.getStrings("SOUND_SOURCES", names);
+        for (std::string name : names) {
+            bool looping = false;
+            if (name.size() >= LOOPS_SUFFIX.size() &&
+                name.compare(name.size() - LOOPS_SUFFIX.size(), LOOPS_SUFFIX.size(),
+                             LOOPS_SUFFIX) == 0) {
+                name = Util::trim(name.substr(0, name.size() - LOOPS_SUFFIX.size()));
+                looping = true;
+            }
+            auto [it, added] = sources.try_emplace(name, nextSourceId);
+            if (added) {
+                ++nextSourceId;
+                priorities[it->second] = 0;
+            }
+            if (!controller->addSource(it->second, looping)) {
+                problem = "the sound device refuses source " + name;
+                return false;
+            }
+        }
+
+        const std::string dir = parser.get("SOUND_DIR");
+        std::vector<std::string> files;
+        parser.getStrings("SOUND_FILES", files);
+        for (const std::string& entry : files) {
+            std::vector<std::string> parts;
+            Util::splitString(entry, ":", parts, true, true);
+            if (parts.size() != 2) {
+                Util::warnOnce("Sound configuration " + fileName + ": SOUND_FILES entry \"" +
+                               entry + "\" is not name:file; it is left out");
+                continue;
+            }
+            auto [it, added] = buffers.try_emplace(parts[0], nextBufferId);
+            if (added) {
+                ++nextBufferId;
+            }
+            // The controller reports why the file does not load.
+            if (!controller->load(it->second, dir + parts[1])) {
+                problem = "sound " + parts[0] + " (" + dir + parts[1] + ") does not load";
+                return false;
+            }
+        }
+
+        std::vector<std::string> entries;
+        Util::splitString(parser.get("GAME_EFFECTS"), EFFECT_MARK, entries, false, true);
+        for (const std::string& entry : entries) {
+            addEffect(entry, fileName);
+        }
+        return true;
+    }
 };
 
 SoundManager::SoundManager(Sound::I_SoundController* controller, const std::string& fileName)
@@ -120,11 +236,14 @@ SoundManager::SoundManager(Sound::I_SoundController* controller, const std::stri
         return;
     }
     m_impl = std::make_unique<Impl>(m_controller);
-    if (loadSounds(fileName)) {
-        EVT::EventBus& bus = EVT::EventBus::instance();
-        bus.addConsumer(EVT::ET_SOUND, this);
-        bus.addConsumer(EVT::ET_MUSIC, this);
+    std::string problem;
+    if (!m_impl->load(fileName, problem)) {
+        Util::warnOnce(cannotLoad(fileName, problem) + "; the game runs without sound");
+        return;
     }
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    bus.addConsumer(EVT::ET_SOUND, this);
+    bus.addConsumer(EVT::ET_MUSIC, this);
 }
 
 SoundManager::~SoundManager() {
@@ -132,58 +251,10 @@ SoundManager::~SoundManager() {
 }
 
 bool SoundManager::loadSounds(const std::string& fileName) {
-    if (fileName.empty()) {
+    std::string problem;
+    if (!m_impl->load(fileName, problem)) {
+        Util::warnOnce(cannotLoad(fileName, problem));
         return false;
-    }
-    CFG::Info info(CFG::getDefaultOverrides());
-    if (!info.addConfig(fileName)) {
-        return false;
-    }
-    const CFG::InfoParser parser(&info);
-    Impl& impl = *m_impl;
-
-    std::vector<std::string> names;
-    parser.getStrings("SOUND_SOURCES", names);
-    for (std::string name : names) {
-        bool looping = false;
-        if (name.size() >= LOOPS_SUFFIX.size() &&
-            name.compare(name.size() - LOOPS_SUFFIX.size(), LOOPS_SUFFIX.size(), LOOPS_SUFFIX) ==
-                0) {
-            name = Util::trim(name.substr(0, name.size() - LOOPS_SUFFIX.size()));
-            looping = true;
-        }
-        auto [it, added] = impl.sources.try_emplace(name, impl.nextSourceId);
-        if (added) {
-            ++impl.nextSourceId;
-            impl.priorities[it->second] = 0;
-        }
-        if (!impl.controller->addSource(it->second, looping)) {
-            return false;
-        }
-    }
-
-    const std::string dir = parser.get("SOUND_DIR");
-    std::vector<std::string> files;
-    parser.getStrings("SOUND_FILES", files);
-    for (const std::string& entry : files) {
-        std::vector<std::string> parts;
-        Util::splitString(entry, ":", parts, true, true);
-        if (parts.size() != 2) {
-            continue;
-        }
-        auto [it, added] = impl.buffers.try_emplace(parts[0], impl.nextBufferId);
-        if (added) {
-            ++impl.nextBufferId;
-        }
-        if (!impl.controller->load(it->second, dir + parts[1])) {
-            return false;
-        }
-    }
-
-    std::vector<std::string> entries;
-    Util::splitString(parser.get("GAME_EFFECTS"), EFFECT_MARK, entries, false, true);
-    for (const std::string& entry : entries) {
-        impl.addEffect(entry);
     }
     return true;
 }

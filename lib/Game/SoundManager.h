@@ -18,7 +18,8 @@ class SoundManager : public EVT::I_EventConsumer {
 public:
     // Initialises the controller and loads the file; only when both succeed does the manager
     // listen to sound events. Without a controller, or when its init() fails, a silent
-    // controller stands in and the events are left alone.
+    // controller stands in and the events are left alone. A file that does not load is
+    // warned about, with the reason.
     SoundManager(Sound::I_SoundController* controller, const std::string& fileName);
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
@@ -32,8 +33,9 @@ public:
     // starts the current music when it is not playing.
     virtual void setEffects(bool on);
     // Adds the sources, sound files and effects of the file. False for an empty or unreadable
-    // file name and at the first source or sound file the controller refuses. A gain, pitch,
-    // priority or interrupt that is no number throws Util::ConversionError.
+    // file name and at the first source or sound file the controller refuses, with a warning
+    // that says why. Entries that are left out are warned about too. A gain, pitch, priority
+    // or interrupt that is no number throws Util::ConversionError naming the file and effect.
     virtual bool loadSounds(const std::string& fileName);
 
     struct Impl;

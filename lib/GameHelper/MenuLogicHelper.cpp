@@ -40,9 +40,14 @@ void MenuLogicHelper::setView(I_MenuView* view, Input::InputController* inputCon
     dropView();
     m_view.reset(view);
     m_gameManager->getViewManager()->add(view);
-    MenuScreenAreaFactory factory(view);
-    if (inputController == nullptr || !inputController->init(inputConfigFile, &factory)) {
-        FATAL_ABORT("Failed to create MENU InputController using " + inputConfigFile);
+    MenuScreenAreaFactory factory(view, inputConfigFile);
+    if (inputController == nullptr) {
+        FATAL_ABORT("Failed to create MENU InputController using " + inputConfigFile +
+                    ": no input controller was given");
+    }
+    if (!inputController->init(inputConfigFile, &factory)) {
+        FATAL_ABORT("Failed to create MENU InputController using " + inputConfigFile + ": " +
+                    inputController->getProblem());
     }
     EVT::Event_InputController choose(EVT::ET_INPUT_CONTROLLER, inputController->getName(), 1);
     EVT::EventBus::instance().raiseEvent(&choose, false);

@@ -4,6 +4,8 @@
 #include "Input/I_ScreenArea.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace GameHelper {
 
@@ -34,7 +36,9 @@ private:
 // Makes menu item areas for the relative kind "MENU_ITEM" followed by the item index.
 class MenuScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
 public:
-    explicit MenuScreenAreaFactory(const I_MenuView* view) : m_view(view) {}
+    // The layout file, when given, is named in the fatal report of an unknown kind.
+    explicit MenuScreenAreaFactory(const I_MenuView* view, std::string layout = {})
+        : m_view(view), m_layout(std::move(layout)) {}
 
     // Any other kind stops the program with the fatal report.
     Input::I_ScreenArea* create(const std::string& relativeArea,
@@ -42,6 +46,7 @@ public:
 
 private:
     const I_MenuView* m_view;
+    std::string m_layout;
 };
 
 } // namespace GameHelper

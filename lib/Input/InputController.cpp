@@ -3,6 +3,7 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/WrittenEntries.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
@@ -18,7 +19,11 @@
 #include "Input/ScreenAreaController.h"
 #include "Input/Switch.h"
 #include "Input/SwitchController.h"
+#include "Util/ConversionError.h"
+#include "Util/FileProblem.h"
+#include "Util/Warning.h"
 
+#include <iterator>
 #include <vector>
 
 namespace Input {
@@ -35,6 +40,31 @@ const std::string& entry(const std::vector<std::string>& list, size_t index) {
 
 float number(const std::vector<float>& list, size_t index) {
     return index < list.size() ? list[index] : 0.0f;
+}
+
+// Why a configuration file could not be read into a store, for a report: the file itself, or
+// the first thing in its text that a store refuses.
+std::string configFileProblem(const std::string& path) {
+    std::string reason = Util::fileProblem(path);
+    if (reason.empty()) {
+        CFG::WrittenEntries entries;
+        entries.read(path);
+        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
+                                           : entries.problem();
+    }
+    return reason;
+}
+
+// The keys of a switch's four actions, in the order a Switch takes them.
+const std::string ACTION_KEYS[] = {"PRESS", "RELEASE", "HOLD", "HOLDREL"};
+
+// "a, b, c"; "none" for an empty set.
+std::string joined(const I_ScreenAreaRenderer::NameSet& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text.empty() ? "none" : text;
 }
 
 } // namespace
@@ -58,75 +88,130 @@ InputController::~InputController() {
 }
 
 bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFactory* factory) {
+    m_problem.clear();
     CFG::Info info(CFG::getDefaultOverrides());
     // A layout that cannot be read gives a controller without areas or switches; the caller
     // has to hear of it.
     const bool readable = info.addConfig(fileName);
+    if (!readable) {
+        m_problem = configFileProblem(fileName);
+    }
+
     CFG::InfoParser cfg(&info);
     const std::string name = cfg.get("INPUT_CONTROLLER_NAME");
     setName(name);
+    // The part of the layout being read, for the message of a number that is none.
+    std::string part;
+    const auto warn = [&fileName, &part](const std::string& what) {
+        Util::warnOnce("Input layout " + fileName + ": " + part + ": " + what);
+    };
 
-    I_ScreenAreaRenderer::NameSet models;
-    I_ScreenAreaRenderer::NameSet materials;
-    std::vector<std::string> areaNames;
-    cfg.getStrings(name + "_AREA_LIST", areaNames);
-    for (const std::string& areaName : areaNames) {
-        const std::string prefix = name + "_" + areaName;
-        std::vector<float> pos;
-        std::vector<float> size;
-        std::vector<std::string> areaModels;
-        std::vector<std::string> areaMaterials;
-        cfg.getNumbers(prefix + "_POS", pos);
-        cfg.getNumbers(prefix + "_SIZE", size);
-        cfg.getStrings(prefix + "_MODELS", areaModels);
-        cfg.getStrings(prefix + "_MATERIALS", areaMaterials);
+    try {
+        I_ScreenAreaRenderer::NameSet models;
+        I_ScreenAreaRenderer::NameSet materials;
+        std::vector<std::string> areaNames;
+        cfg.getStrings(name + "_AREA_LIST", areaNames);
+        for (const std::string& areaName : areaNames) {
+            part = "area " + areaName;
+            const std::string prefix = name + "_" + areaName;
+            std::vector<float> pos;
+            std::vector<float> size;
+            std::vector<std::string> areaModels;
+            std::vector<std::string> areaMaterials;
+            cfg.getNumbers(prefix + "_POS", pos);
+            cfg.getNumbers(prefix + "_SIZE", size);
+            cfg.getStrings(prefix + "_MODELS", areaModels);
+            cfg.getStrings(prefix + "_MATERIALS", areaMaterials);
 
-        I_ScreenArea* area =
-            new ScreenArea(areaName, Geom::Rect<float>(number(pos, 0), number(pos, 1),
-                                                       number(size, 0), number(size, 1)));
-        area->setAreaModel(entry(areaModels, 0));
-        area->setHighLightModel(entry(areaModels, 1));
-        area->setAreaMaterial(entry(areaMaterials, 0));
-        area->setHighLightMaterial(entry(areaMaterials, 1));
-        const std::string relative = cfg.get(prefix + "_RELATIVE_AREA");
-        if (!relative.empty() && factory != nullptr) {
-            area = factory->create(relative, area);
+            I_ScreenArea* area =
+                new ScreenArea(areaName, Geom::Rect<float>(number(pos, 0), number(pos, 1),
+                                                           number(size, 0), number(size, 1)));
+            area->setAreaModel(entry(areaModels, 0));
+            area->setHighLightModel(entry(areaModels, 1));
+            area->setAreaMaterial(entry(areaMaterials, 0));
+            area->setHighLightMaterial(entry(areaMaterials, 1));
+            const std::string relative = cfg.get(prefix + "_RELATIVE_AREA");
+            if (!relative.empty() && factory != nullptr) {
+                area = factory->create(relative, area);
+            }
+            if (area == nullptr) {
+                continue;
+            }
+            m_areas->addArea(area);
+            models.insert(area->getAreaModel());
+            models.insert(area->getHighLightModel());
+            materials.insert(area->getAreaMaterial());
+            materials.insert(area->getHighLightMaterial());
         }
-        if (area == nullptr) {
-            continue;
-        }
-        m_areas->addArea(area);
-        models.insert(area->getAreaModel());
-        models.insert(area->getHighLightModel());
-        materials.insert(area->getAreaMaterial());
-        materials.insert(area->getHighLightMaterial());
-    }
-    models.erase("");
-    materials.erase("");
-    bool result = (m_renderer == nullptr || m_renderer->init(models, materials)) && readable;
-
-    std::vector<std::string> switchNames;
-    cfg.getStrings(name + "_SWITCH_LIST", switchNames);
-    for (size_t i = 0; i < switchNames.size() && result; ++i) {
-        const std::string prefix = name + "_" + switchNames[i];
-        TriggerId trigger;
-        if (!TriggerId::fromText(cfg.get(prefix + "_TRIGGER"), trigger)) {
+        models.erase("");
+        materials.erase("");
+        bool result = readable;
+        if (m_renderer != nullptr && !m_renderer->init(models, materials)) {
+            if (result) {
+                m_problem = "the screen areas' models (" + joined(models) + ") and materials (" +
+                            joined(materials) + ") cannot be made";
+            }
             result = false;
-            break;
         }
-        std::vector<int> delays;
-        if (cfg.getNumbers(prefix + "_DELAYS", delays) != 4) {
-            result = false;
-            break;
+
+        std::vector<std::string> switchNames;
+        cfg.getStrings(name + "_SWITCH_LIST", switchNames);
+        for (size_t i = 0; i < switchNames.size() && result; ++i) {
+            part = "switch " + switchNames[i];
+            const std::string prefix = name + "_" + switchNames[i];
+            const std::string triggerText = cfg.get(prefix + "_TRIGGER");
+            TriggerId trigger;
+            std::string triggerProblem;
+            if (!TriggerId::fromText(triggerText, trigger, &triggerProblem)) {
+                m_problem = part + ": trigger \"" + triggerText + "\": " + triggerProblem;
+                result = false;
+                break;
+            }
+            std::vector<int> delays;
+            if (const int count = cfg.getNumbers(prefix + "_DELAYS", delays); count != 4) {
+                m_problem = part + ": delays \"" + cfg.get(prefix + "_DELAYS") +
+                            "\": " + std::to_string(count) + " numbers, needs 4";
+                result = false;
+                break;
+            }
+            if (!triggerProblem.empty()) {
+                warn("trigger \"" + triggerText + "\": " + triggerProblem);
+            } else if (trigger.getKeymods() != 0) {
+                warn("trigger \"" + triggerText +
+                     "\": keys are matched without modifiers, so it never fires");
+            } else if (trigger.getType() == TriggerId::JPAD &&
+                       (trigger.getJPadFlag() & (trigger.getJPadFlag() - 1)) != 0) {
+                warn("trigger \"" + triggerText +
+                     "\": joypad input comes one flag at a time, so a first word of two "
+                     "flags never fires");
+            }
+            trigger.setTimes(delays[0], delays[1], delays[2], delays[3]);
+            const std::string areaName = cfg.get(prefix + "_AREA");
+            if (m_areas->getArea(areaName) == nullptr) {
+                warn(areaName.empty() ? "no area is given" : "unknown area \"" + areaName + "\"");
+            }
+            ActionId actions[std::size(ACTION_KEYS)];
+            for (size_t k = 0; k < std::size(ACTION_KEYS); ++k) {
+                const std::string text = cfg.get(prefix + "_" + ACTION_KEYS[k]);
+                actions[k] = ActionId::fromText(text);
+                const std::string where = ACTION_KEYS[k] + " action \"" + text + "\": ";
+                if (actions[k].getId() == 0 && !text.empty()) {
+                    warn(where + "unknown event \"" + text.substr(0, text.find(':')) + "\"");
+                } else if (actions[k].getId() == EVT::ET_AREA_GOTO &&
+                           m_areas->getArea(actions[k].getString()) == nullptr) {
+                    warn(where + "unknown area \"" + actions[k].getString() + "\"");
+                }
+            }
+            m_switches->addSwitch(
+                Switch(areaName, trigger, actions[0], actions[1], actions[2], actions[3]));
         }
-        trigger.setTimes(delays[0], delays[1], delays[2], delays[3]);
-        m_switches->addSwitch(Switch(cfg.get(prefix + "_AREA"), trigger,
-                                     ActionId::fromText(cfg.get(prefix + "_PRESS")),
-                                     ActionId::fromText(cfg.get(prefix + "_RELEASE")),
-                                     ActionId::fromText(cfg.get(prefix + "_HOLD")),
-                                     ActionId::fromText(cfg.get(prefix + "_HOLDREL"))));
+        return result;
+    } catch (const Util::ConversionError& error) {
+        // The layout and the area or switch come first: the key that was read is in the part.
+        const std::string where = fileName + ", " + part;
+        throw Util::ConversionError(
+            error.text(), error.context().empty() ? where : where + ": " + error.context());
     }
-    return result;
 }
 
 void InputController::handleEvent(EVT::I_Event* event) {

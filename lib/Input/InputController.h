@@ -33,8 +33,14 @@ public:
     ~InputController() override;
 
     void handleEvent(EVT::I_Event* event) override;
-    // Reads the layout; false when it is incomplete, with what was read so far kept.
+    // Reads the layout; false when it is incomplete, with what was read so far kept and the
+    // reason in getProblem(). Parts that read but can never act (an unknown key, event or
+    // area) are warned about. A number that is none throws Util::ConversionError naming the
+    // file and the area or switch.
     virtual bool init(const std::string& fileName, I_RelativeScreenAreaFactory* factory);
+    // Why the last init returned false, in words for a message (the area or switch, then
+    // what is wrong with it); empty after an init that returned true.
+    const std::string& getProblem() const { return m_problem; }
     virtual void onUpdate(long msecs);
     virtual void onRender();
     // Null when the event was used.
@@ -64,6 +70,7 @@ private:
     std::unique_ptr<SwitchController> m_switches;
     std::unique_ptr<InputHandler> m_handler;
     I_ScreenAreaRenderer* m_renderer;
+    std::string m_problem;
 };
 
 } // namespace Input

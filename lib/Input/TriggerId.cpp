@@ -47,7 +47,12 @@ bool TriggerId::operator==(const TriggerId& other) const {
     }
 }
 
-bool TriggerId::fromText(const std::string& text, TriggerId& out) {
+bool TriggerId::fromText(const std::string& text, TriggerId& out, std::string* problem) {
+    std::string found;
+    // Notes a name the device tables do not know.
+    auto unknown = [&found](const std::string& what, const std::string& name) {
+        found += (found.empty() ? "" : "; ") + ("unknown " + what + " \"" + name + "\"");
+    };
     std::string kind = text;
     std::string param = text;
     size_t colon = text.find(':');
@@ -60,42 +65,74 @@ bool TriggerId::fromText(const std::string& text, TriggerId& out) {
     std::vector<std::string> words;
     Util::splitString(param, " ", words, true, false);
 
+    bool made = true;
     switch (TriggerIdStrings::instance().mapping().toValue(kind)) {
     case KEY: {
         const auto& strings = Devices::KeyboardStrings::instance();
+        const std::string& keyName = words.size() >= 2 ? words[1] : param;
+        const int key = strings.keyMapping().toValue(keyName);
+        int mods = 0;
         if (words.size() >= 2) {
-            out = TriggerId(static_cast<unsigned char>(strings.keyMapping().toValue(words[1])),
-                            strings.modMapping().toValue(words[0]));
-        } else {
-            out = TriggerId(static_cast<unsigned char>(strings.keyMapping().toValue(param)), 0);
+            mods = strings.modMapping().toValue(words[0]);
+            if (mods == strings.modMapping().getInvalidValue()) {
+                unknown("key modifiers", words[0]);
+            }
         }
-        return true;
+        if (key == strings.keyMapping().getInvalidValue()) {
+            unknown("key", keyName);
+        }
+        out = TriggerId(static_cast<unsigned char>(key), mods);
+        break;
     }
-    case MOUSE:
-        out = TriggerId(Devices::MouseStrings::instance().btnMapping().toValue(param));
-        return true;
+    case MOUSE: {
+        const auto& buttons = Devices::MouseStrings::instance().btnMapping();
+        const int button = buttons.toValue(param);
+        if (button == buttons.getInvalidValue()) {
+            unknown("mouse button", param);
+        }
+        out = TriggerId(button);
+        break;
+    }
     case DWELL:
         out = TriggerId(DWELL);
-        return true;
+        break;
     case ENTERLEAVE:
         out = TriggerId(ENTERLEAVE);
-        return true;
+        break;
     case JPAD: {
         const auto& flags = Devices::JoypadStrings::instance().jpadMapping();
+        // "NONE" is the name of no flags; any other name that reads as none is unknown.
+        auto flagsOf = [&](const std::string& name) {
+            const int value = flags.toValue(name);
+            if (value == flags.getInvalidValue() && name != flags.getInvalidText()) {
+                unknown("joypad flags", name);
+            }
+            return value;
+        };
         if (words.size() == 3) {
-            out = TriggerId(flags.toValue(words[0]), flags.toValue(words[1]),
-                            flags.toValue(words[2]));
-            return true;
+            const int flag = flagsOf(words[0]);
+            const int other = flagsOf(words[1]);
+            out = TriggerId(flag, other, flagsOf(words[2]));
+        } else if (words.size() <= 1) {
+            out = TriggerId(flagsOf(param), 0, 0);
+        } else {
+            found = "a joypad trigger takes one or three flag names, not " +
+                    std::to_string(words.size());
+            made = false;
         }
-        if (words.size() <= 1) {
-            out = TriggerId(flags.toValue(param), 0, 0);
-            return true;
-        }
-        return false;
+        break;
     }
     default:
-        return false;
+        found = kind.empty()
+                    ? "no trigger kind is given"
+                    : "unknown kind \"" + kind + "\" (KEY, MOUSE, DWELL, ENTERLEAVE or JPAD)";
+        made = false;
+        break;
     }
+    if (problem != nullptr) {
+        *problem = found;
+    }
+    return made;
 }
 
 std::string TriggerId::toText() const {

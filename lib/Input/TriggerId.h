@@ -25,8 +25,10 @@ public:
     static TriggerId forKey(unsigned char key, int keymods = 0) { return {key, keymods}; }
 
     // Parses a trigger text, "KIND:parameter"; false (and out untouched) when it names no
-    // trigger.
-    static bool fromText(const std::string& text, TriggerId& out);
+    // trigger. A problem, when given, receives why there is no trigger, or for a trigger made
+    // all the same what in it names nothing (an unknown key, button or flag, which then reads
+    // as the invalid value); it is left empty when the text is sound.
+    static bool fromText(const std::string& text, TriggerId& out, std::string* problem = nullptr);
     std::string toText() const;
 
     virtual void setTimes(int firstPress, int repeatPress, int holdDelay, int repeatHold);

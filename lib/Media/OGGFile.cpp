@@ -1,9 +1,13 @@
 #include "Media/OGGFile.h"
 
+#include "Util/FileProblem.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <climits>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace Media {
 
@@ -13,6 +17,28 @@ constexpr int DECODE_BUFFER_BYTES = 32768;
 constexpr int LITTLE_ENDIAN_SAMPLES = 0;
 constexpr int SAMPLE_BYTES = 2;
 constexpr int SIGNED_SAMPLES = 1;
+// Every Ogg page begins with it.
+constexpr std::string_view OGG_MARK = "OggS";
+
+// What an error code of libvorbisfile means for the file.
+std::string describe(long error) {
+    switch (error) {
+    case OV_ENOTVORBIS:
+        return "it is not an Ogg Vorbis stream";
+    case OV_EBADHEADER:
+        return "its Vorbis headers are broken or cut short";
+    case OV_EVERSION:
+        return "its Vorbis version is not supported";
+    case OV_EREAD:
+        return "it cannot be opened for reading";
+    case OV_HOLE:
+        return "the stream has a gap (pages are missing or damaged)";
+    case OV_EBADLINK:
+        return "a link of the stream is broken";
+    default:
+        return "libvorbisfile refuses it (error " + std::to_string(error) + ")";
+    }
+}
 
 // Owns the decoder once it has taken the file; ov_clear closes the file too.
 class Decoder {
@@ -26,18 +52,27 @@ public:
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    bool open(const std::string& fileName) {
+    // Empty text when the decoder took the file, else why not.
+    std::string open(const std::string& fileName) {
         std::FILE* file = std::fopen(fileName.c_str(), "rb");
         if (!file) {
-            return false;
+            return "it cannot be opened for reading";
         }
-        if (ov_open_callbacks(file, &m_file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        char start[OGG_MARK.size()] = {};
+        const bool ogg = std::fread(start, 1, sizeof start, file) == sizeof start &&
+                         OGG_MARK.compare(0, sizeof start, start, sizeof start) == 0;
+        std::rewind(file);
+        const int error = ov_open_callbacks(file, &m_file, nullptr, 0, OV_CALLBACKS_DEFAULT);
+        if (error != 0) {
             // The file stays ours when the decoder refused it.
             std::fclose(file);
-            return false;
+            // The decoder says the same of an Ogg file cut inside its Vorbis headers.
+            return error == OV_ENOTVORBIS && ogg
+                       ? "it is an Ogg file without whole Vorbis headers (cut short, or not Vorbis)"
+                       : describe(error);
         }
         m_open = true;
-        return true;
+        return {};
     }
 
     OggVorbis_File* get() { return &m_file; }
@@ -55,25 +90,38 @@ OGGFile::OGGFile(const char* fileName, std::size_t maxDataBytes)
 bool OGGFile::load() {
     m_channels = m_rate = 0;
     m_data.clear();
+    m_problem = Util::fileProblem(m_fileName);
+    if (!m_problem.empty()) {
+        return false;
+    }
+    const auto fail = [this](const std::string& why) {
+        m_problem = why;
+        return false;
+    };
 
     Decoder decoder;
-    if (!decoder.open(m_fileName)) {
-        return false;
+    if (const std::string refused = decoder.open(m_fileName); !refused.empty()) {
+        return fail(refused);
     }
     OggVorbis_File* file = decoder.get();
     const vorbis_info* info = ov_info(file, -1);
     if (!info || info->channels <= 0 || info->rate <= 0 || info->rate > INT_MAX) {
-        return false;
+        return fail("its stream information is not usable" +
+                    (info ? " (" + std::to_string(info->channels) + " channels, rate " +
+                                std::to_string(info->rate) + ")"
+                          : std::string()));
     }
     const int channels = info->channels;
     const long rate = info->rate;
+    const std::string tooLong =
+        "it decodes to more than " + std::to_string(m_maxDataBytes) + " bytes of samples";
 
     // A stream that claims to be too long is refused before decoding; one that claims less
     // than it holds is stopped by the check in the loop.
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * SAMPLE_BYTES;
     const ogg_int64_t frames = ov_pcm_total(file, -1);
     if (frames > 0 && static_cast<unsigned long long>(frames) > m_maxDataBytes / frameBytes) {
-        return false;
+        return fail(tooLong);
     }
     std::vector<unsigned char> data;
     if (frames > 0) {
@@ -88,16 +136,26 @@ bool OGGFile::load() {
         if (got == 0) {
             break;
         }
-        if (got < 0 || static_cast<std::size_t>(got) > m_maxDataBytes - data.size()) {
-            return false;
+        if (got < 0) {
+            return fail("decoding stops after " + std::to_string(data.size()) +
+                        " bytes of samples: " + describe(got));
+        }
+        if (static_cast<std::size_t>(got) > m_maxDataBytes - data.size()) {
+            return fail(tooLong);
         }
         // A chained stream may change its layout from one link to the next; one buffer can
         // hold only one.
         const vorbis_info* now = ov_info(file, section);
         if (!now || now->channels != channels || now->rate != rate) {
-            return false;
+            return fail("a later link of the stream changes the channels or the rate");
         }
         data.insert(data.end(), buffer, buffer + got);
+    }
+    // The last page of a whole stream carries the end mark; the decoder stops quietly at a
+    // cut, so the part before it plays and the cut is only noted.
+    if (file->os.e_o_s == 0) {
+        m_problem = "the stream stops short of its end mark (the file is cut short after " +
+                    std::to_string(data.size()) + " bytes of samples)";
     }
     m_channels = channels;
     m_rate = static_cast<int>(rate);

@@ -16,8 +16,13 @@ public:
     // A stream that decodes to more than maxDataBytes is refused.
     explicit OGGFile(const char* fileName, std::size_t maxDataBytes = MAX_DATA_BYTES);
 
-    // True when the stream was decoded to its end. A failed load leaves no data.
+    // True when the stream was decoded to its end. A failed load leaves no data and says why
+    // in getProblem().
     bool load();
+    // What is wrong with the file, in words for a message: why the last load failed, or for a
+    // load that succeeded, that the stream stops short of its end mark (the file was cut, and
+    // only the part before the cut was decoded). Empty for a sound file.
+    const std::string& getProblem() const { return m_problem; }
 
     int getNumChannels() const { return m_channels; }
     int getRate() const { return m_rate; }
@@ -30,6 +35,7 @@ private:
     int m_channels = 0;
     int m_rate = 0;
     std::vector<unsigned char> m_data;
+    std::string m_problem;
 };
 
 } // namespace Media

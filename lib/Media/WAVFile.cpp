@@ -1,9 +1,13 @@
 #include "Media/WAVFile.h"
 
+#include "Util/FileProblem.h"
+
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 
 namespace Media {
@@ -81,6 +85,15 @@ private:
     bool m_ok = false;
 };
 
+// A chunk id as text for a message, with bytes that are no printable characters shown as "?".
+std::string printable(const char (&id)[4]) {
+    std::string text;
+    for (char c : id) {
+        text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    }
+    return text;
+}
+
 } // namespace
 
 WAVFile::WAVFile(const char* fileName) : m_fileName(fileName ? fileName : "") {}
@@ -88,42 +101,90 @@ WAVFile::WAVFile(const char* fileName) : m_fileName(fileName ? fileName : "") {}
 bool WAVFile::load() {
     m_channels = m_rate = m_bitsPerSample = 0;
     m_data.clear();
-
-    Reader in(m_fileName);
-    std::uint32_t riffSize = 0, formatSize = 0, rate = 0, byteRate = 0;
-    unsigned format = 0, channels = 0, blockAlign = 0, bits = 0;
-    if (!in.tag("RIFF") || !in.u32(riffSize) || !in.tag("WAVE") || !in.tag("fmt ") ||
-        !in.u32(formatSize) || formatSize < MIN_FORMAT_SIZE || !in.u16(format) ||
-        !in.u16(channels) || !in.u32(rate) || !in.u32(byteRate) || !in.u16(blockAlign) ||
-        !in.u16(bits) || format != PCM || !in.skip(formatSize - MIN_FORMAT_SIZE)) {
+    m_problem = Util::fileProblem(m_fileName);
+    if (!m_problem.empty()) {
         return false;
     }
-    // Anything the controller could not hand to the audio library is refused here already.
-    if (channels == 0 || rate == 0 || rate > INT32_MAX || (bits != 8 && bits != 16)) {
+    const auto fail = [this](const std::string& why) {
+        m_problem = why;
         return false;
+    };
+
+    Reader in(m_fileName);
+    if (!in.ok()) {
+        return fail("it cannot be opened for reading");
+    }
+    const std::uint64_t fileSize = in.left();
+    std::uint32_t riffSize = 0, formatSize = 0, rate = 0, byteRate = 0;
+    unsigned format = 0, channels = 0, blockAlign = 0, bits = 0;
+    char riff[4], wave[4], fmt[4];
+    if (!in.read(riff, 4) || !in.u32(riffSize) || !in.read(wave, 4)) {
+        return fail("the file is too short for a RIFF/WAVE header (" + std::to_string(fileSize) +
+                    " bytes)");
+    }
+    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(wave, "WAVE", 4) != 0) {
+        return fail("it is not a RIFF/WAVE file");
+    }
+    if (!in.read(fmt, 4) || !in.u32(formatSize)) {
+        return fail("the file ends before the format chunk");
+    }
+    if (std::memcmp(fmt, "fmt ", 4) != 0) {
+        return fail("the first chunk is \"" + printable(fmt) + "\", not the format chunk \"fmt \"");
+    }
+    if (formatSize < MIN_FORMAT_SIZE) {
+        return fail("the format chunk is " + std::to_string(formatSize) +
+                    " bytes long, needs at least 16");
+    }
+    if (!in.u16(format) || !in.u16(channels) || !in.u32(rate) || !in.u32(byteRate) ||
+        !in.u16(blockAlign) || !in.u16(bits)) {
+        return fail("the file ends inside the format chunk");
+    }
+    if (format != PCM) {
+        return fail("audio format " + std::to_string(format) +
+                    " is not uncompressed PCM (format 1)");
+    }
+    if (!in.skip(formatSize - MIN_FORMAT_SIZE)) {
+        return fail("the file ends inside the format chunk");
+    }
+    // Anything the controller could not hand to the audio library is refused here already.
+    if (channels == 0) {
+        return fail("it has no channels");
+    }
+    if (rate == 0 || rate > INT32_MAX) {
+        return fail("its sample rate " + std::to_string(rate) + " is not usable");
+    }
+    if (bits != 8 && bits != 16) {
+        return fail("it has " + std::to_string(bits) +
+                    " bits per sample; only 8 and 16 can be played");
     }
 
     // Every pass uses up at least the 8 bytes of a chunk header, so this ends with the file.
     std::uint32_t chunkSize = 0;
     while (true) {
         char id[4];
+        if (in.left() == 0) {
+            return fail("the file ends before the \"data\" chunk");
+        }
         if (!in.read(id, 4) || !in.u32(chunkSize)) {
-            return false;
+            return fail("the file ends inside a chunk header");
         }
         if (std::memcmp(id, "data", 4) == 0) {
             break;
         }
         if (!in.skip(chunkSize)) {
-            return false;
+            return fail("the file ends inside the \"" + printable(id) + "\" chunk (needs " +
+                        std::to_string(chunkSize) + " bytes, has " + std::to_string(in.left()) +
+                        ")");
         }
     }
     // Checked before the allocation, so a forged size costs nothing.
     if (chunkSize > in.left()) {
-        return false;
+        return fail("the file ends inside the sample data (needs " + std::to_string(chunkSize) +
+                    " bytes, has " + std::to_string(in.left()) + ")");
     }
     std::vector<unsigned char> data(chunkSize);
     if (!in.read(data.data(), chunkSize)) {
-        return false;
+        return fail("it cannot be opened for reading");
     }
     m_channels = static_cast<int>(channels);
     m_rate = static_cast<int>(rate);

@@ -12,8 +12,11 @@ class WAVFile {
 public:
     explicit WAVFile(const char* fileName);
 
-    // True when the whole sample data was read. A failed load leaves no data.
+    // True when the whole sample data was read. A failed load leaves no data and says why in
+    // getProblem().
     bool load();
+    // Why the last load failed, in words for a message; empty after a load that succeeded.
+    const std::string& getProblem() const { return m_problem; }
 
     int getNumChannels() const { return m_channels; }
     // Samples per second.
@@ -28,6 +31,7 @@ private:
     int m_rate = 0;
     int m_bitsPerSample = 0;
     std::vector<unsigned char> m_data;
+    std::string m_problem;
 };
 
 } // namespace Media

@@ -2,12 +2,14 @@
 
 #include "Media/OGGFile.h"
 #include "Media/WAVFile.h"
+#include "Util/Warning.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <climits>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace SAL {
@@ -63,27 +65,37 @@ struct salController::Impl {
 
 namespace {
 
+// The reason for a message when OpenAL reports an error for a buffer.
+std::string openALRefused(ALenum error) {
+    const ALchar* text = alGetString(error);
+    return std::string("OpenAL refuses the samples (") + (text ? text : "unknown error") + ")";
+}
+
 // The text after the last ".", or the whole name when there is none.
 std::string ending(const std::string& fileName) {
     const std::string::size_type dot = fileName.rfind('.');
     return dot == std::string::npos ? fileName : fileName.substr(dot + 1);
 }
 
-// Fills a new OpenAL buffer; zero when OpenAL reports an error. Samples past the last whole
-// frame are left out, as OpenAL refuses them.
-ALuint makeBuffer(ALenum format, int frameBytes, const std::vector<unsigned char>& data, int rate) {
+// Fills a new OpenAL buffer; zero, with the reason in problem, when OpenAL reports an error.
+// Samples past the last whole frame are left out, as OpenAL refuses them.
+ALuint makeBuffer(ALenum format, int frameBytes, const std::vector<unsigned char>& data, int rate,
+                  std::string& problem) {
     const std::size_t size = data.size() - data.size() % static_cast<std::size_t>(frameBytes);
     if (size > static_cast<std::size_t>(INT_MAX)) {
+        problem = "it holds more samples than one OpenAL buffer takes";
         return 0;
     }
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR) {
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        problem = openALRefused(error);
         return 0;
     }
     alBufferData(buffer, format, data.data(), static_cast<ALsizei>(size), rate);
-    if (alGetError() != AL_NO_ERROR) {
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        problem = openALRefused(error);
         alDeleteBuffers(1, &buffer);
         alGetError();
         return 0;
@@ -168,12 +180,22 @@ bool salController::load(int id, const std::string& fileName) {
     if (!m_impl->initialised) {
         return false;
     }
+    // Every file that does not load is reported here, where the reason is known; the caller
+    // only learns that it failed.
+    const auto refuse = [&fileName](const std::string& why) {
+        Util::warnOnce("Can't load sound " + fileName + ": " + why);
+        return false;
+    };
+    if (fileName.empty()) {
+        return refuse("no file is named");
+    }
     const std::string kind = ending(fileName);
     Impl::SoundBuffer_s record{fileName, 0, 0};
+    std::string problem;
     if (kind == "wav") {
         Media::WAVFile file(fileName.c_str());
         if (!file.load()) {
-            return false;
+            return refuse(file.getProblem());
         }
         const bool mono = file.getNumChannels() == 1;
         const bool eightBit = file.getBitsPerSample() == 8;
@@ -181,21 +203,24 @@ bool salController::load(int id, const std::string& fileName) {
                                    : (eightBit ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
         const int frameBytes = (mono ? 1 : 2) * (eightBit ? 1 : 2);
         record.kind = Impl::WAV;
-        record.name = makeBuffer(format, frameBytes, file.getData(), file.getRate());
+        record.name = makeBuffer(format, frameBytes, file.getData(), file.getRate(), problem);
     } else if (kind == "ogg") {
         Media::OGGFile file(fileName.c_str());
         if (!file.load()) {
-            return false;
+            return refuse(file.getProblem());
+        }
+        if (!file.getProblem().empty()) {
+            Util::warnOnce("Sound " + fileName + " plays only in part: " + file.getProblem());
         }
         const bool mono = file.getNumChannels() == 1;
         record.kind = Impl::OGG_VORBIS;
         record.name = makeBuffer(mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, mono ? 2 : 4,
-                                 file.getData(), file.getRate());
+                                 file.getData(), file.getRate(), problem);
     } else {
-        return false;
+        return refuse("the name ends neither in \".wav\" nor in \".ogg\" (lower case)");
     }
     if (record.name == 0) {
-        return false;
+        return refuse(problem);
     }
     auto known = m_impl->buffers.find(id);
     if (known != m_impl->buffers.end()) {

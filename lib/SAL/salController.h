@@ -22,7 +22,8 @@ public:
     // the listener back at the origin.
     bool init() override;
     bool addSource(int id, bool looping) override;
-    // Replaces an earlier buffer of the same id.
+    // Replaces an earlier buffer of the same id. A file that does not load is warned about,
+    // with the file and the reason, as is an Ogg stream cut short (which loads up to the cut).
     bool load(int id, const std::string& fileName) override;
     // Needs both ids known; the gain and pitch are in percent.
     void play(int sourceId, int bufferId, int gainPercent, int pitchPercent) override;

@@ -8,6 +8,7 @@
 #include "Util/ConversionError.h"
 #include "Util/DeleteIt.h"
 #include "Util/Fatal.h"
+#include "Util/FileProblem.h"
 #include "Util/HashedID.h"
 #include "Util/HashedItem.h"
 #include "Util/IDHashTable.h"

@@ -7,6 +7,7 @@
 #include "SAL/salController.h"
 #include "Sound/I_SoundController.h"
 #include "Util/ConversionError.h"
+#include "support/ErrorCapture.h"
 #include "support/SoundCapture.h"
 #include "support/TempDir.h"
 
@@ -101,13 +102,21 @@ struct Rig {
 TEST(SoundManager, LoadingNumbersSourcesAndFilesInOrder) {
     const TempDir dir;
     FakeController fake;
-    const Game::SoundManager manager(
-        &fake, dir.write("sounds.cfg", "SOUND_SOURCES == fx, voice :LOOPS, fx\n"
-                                       "SOUND_DIR == snd/\n"
-                                       "SOUND_FILES == shot: shot.wav, broken, a:b:c, boom:b.ogg,"
-                                       " shot:other.wav\n"));
+    const TestSupport::ErrorCapture errors;
+    const std::string file =
+        dir.write("sounds.cfg", "SOUND_SOURCES == fx, voice :LOOPS, fx\n"
+                                "SOUND_DIR == snd/\n"
+                                "SOUND_FILES == shot: shot.wav, broken, a:b:c, boom:b.ogg,"
+                                " shot:other.wav\n");
+    const Game::SoundManager manager(&fake, file);
     EXPECT_EQ(fake.log, (Log{"init", "addSource 1", "addSource 2 loops", "addSource 1",
                              "load 1 snd/shot.wav", "load 2 snd/b.ogg", "load 1 snd/other.wav"}));
+    EXPECT_EQ(errors.text(), "WARNING: Sound configuration " + file +
+                                 ": SOUND_FILES entry \"broken\" is not name:file; it is left "
+                                 "out\nWARNING: Sound configuration " +
+                                 file +
+                                 ": SOUND_FILES entry \"a:b:c\" is not name:file; it is left "
+                                 "out\n");
 }
 
 TEST(SoundManager, LoadingStopsAtTheFirstRefusalAndLeavesEventsAlone) {
@@ -116,14 +125,20 @@ TEST(SoundManager, LoadingStopsAtTheFirstRefusalAndLeavesEventsAlone) {
         int refusedSource;
         std::string refusedFile;
         Log log;
+        std::string problem;
     };
     const std::vector<Case> cases = {
-        {"source refused", 2, "", {"init", "addSource 1", "addSource 2"}},
+        {"source refused",
+         2,
+         "",
+         {"init", "addSource 1", "addSource 2"},
+         "the sound device refuses source voice"},
         {"file refused",
          0,
          "snd/boom.wav",
          {"init", "addSource 1", "addSource 2", "addSource 3 loops", "load 1 snd/shot.wav",
-          "load 2 snd/boom.wav"}},
+          "load 2 snd/boom.wav"},
+         "sound boom (snd/boom.wav) does not load"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,24 +146,42 @@ TEST(SoundManager, LoadingStopsAtTheFirstRefusalAndLeavesEventsAlone) {
         FakeController fake;
         fake.refusedSource = c.refusedSource;
         fake.refusedFile = c.refusedFile;
-        Game::SoundManager manager(&fake, dir.write("sounds.cfg", SOUNDS));
+        const std::string file = dir.write("sounds.cfg", SOUNDS);
+        const TestSupport::ErrorCapture errors;
+        Game::SoundManager manager(&fake, file);
         EXPECT_EQ(fake.log, c.log);
         manager.setEffects(true);
         fake.log.clear();
         sound("shot", true);
         music("tune");
         EXPECT_TRUE(fake.log.empty());
-        EXPECT_FALSE(manager.loadSounds(dir.file("sounds.cfg")));
+        EXPECT_FALSE(manager.loadSounds(file));
+        // Only the manager that was built on it runs without sound.
+        EXPECT_EQ(errors.text(), "WARNING: Can't load sound configuration " + file + ": " +
+                                     c.problem + "; the game runs without sound\n" +
+                                     "WARNING: Can't load sound configuration " + file + ": " +
+                                     c.problem + "\n");
     }
     FakeController fake;
+    const TestSupport::ErrorCapture errors;
     Game::SoundManager manager(&fake, "");
     EXPECT_EQ(fake.log, Log{"init"});
     EXPECT_FALSE(manager.loadSounds(""));
     EXPECT_FALSE(manager.loadSounds("no/such/sounds.cfg"));
+    const TempDir dir;
+    EXPECT_FALSE(manager.loadSounds(dir.write("open.cfg", "SOUND_SOURCES == \"fx\n")));
     EXPECT_EQ(fake.log, Log{"init"});
+    EXPECT_EQ(errors.text(),
+              "WARNING: Can't load the sound configuration: no file is named; the game runs "
+              "without sound\n"
+              "WARNING: Can't load the sound configuration: no file is named\n"
+              "WARNING: Can't load sound configuration no/such/sounds.cfg: no such file\n"
+              "WARNING: Can't load sound configuration " +
+                  dir.file("open.cfg") + ": the quoted value of SOUND_SOURCES is not closed\n");
 }
 
-TEST(SoundManager, MalformedEffectEntriesAreSkipped) {
+TEST(SoundManager, MalformedEffectEntriesAreSkippedWithAWarning) {
+    const TestSupport::ErrorCapture errors;
     Rig rig(R"(SOUND_SOURCES == fx
 SOUND_FILES == shot:shot.wav
 GAME_EFFECTS == "SFX: six, shot, fx, 100, 100, 1 SFX: nosource, shot, voice, 100, 100, 1, 0
@@ -165,19 +198,31 @@ GAME_EFFECTS == "SFX: six, shot, fx, 100, 100, 1 SFX: nosource, shot, voice, 100
     EXPECT_TRUE(rig.fake.log.empty());
     sound("first", true);
     EXPECT_EQ(rig.fake.log, Log{"play 1 1 50 100"});
+    const std::string prefix = "WARNING: Sound configuration " + rig.dir.file("sounds.cfg") + ": ";
+    EXPECT_EQ(errors.text(),
+              prefix +
+                  "GAME_EFFECTS entry \"six, shot, fx, 100, 100, 1\" has 6 fields, needs 7; "
+                  "it is left out\n" +
+                  prefix + "effect nosource names unknown source \"voice\"; it is left out\n" +
+                  prefix + "effect first is defined again; the first definition is kept\n" +
+                  prefix + "effect nosound names unknown sound \"bang\"; it stays silent\n" +
+                  prefix +
+                  "GAME_EFFECTS entry \"eight, shot, fx, 100, 100, 1, 0, 0\" has 8 fields, "
+                  "needs 7; it is left out\n");
 }
 
-TEST(SoundManager, ANumberThatIsNoNumberIsAConversionError) {
+TEST(SoundManager, ANumberThatIsNoNumberIsAConversionErrorNamingTheFileAndEffect) {
     const TempDir dir;
     FakeController fake;
+    const std::string file =
+        dir.write("sounds.cfg", "SOUND_SOURCES == fx\nSOUND_FILES == shot:shot.wav\n"
+                                "GAME_EFFECTS == SFX: shot, shot, fx, loud, 100, 1, 0\n");
     try {
-        Game::SoundManager manager(
-            &fake,
-            dir.write("sounds.cfg", "SOUND_SOURCES == fx\nSOUND_FILES == shot:shot.wav\n"
-                                    "GAME_EFFECTS == SFX: shot, shot, fx, loud, 100, 1, 0\n"));
+        Game::SoundManager manager(&fake, file);
         FAIL() << "no exception";
     } catch (const Util::ConversionError& error) {
-        EXPECT_STREQ(error.what(), "Cant convert String to Num:loud");
+        EXPECT_EQ(std::string(error.what()), "Cant convert String to Num:loud (" + file +
+                                                 ", effect shot: reading GAME_EFFECTS)");
     }
 }
 
@@ -415,6 +460,28 @@ TEST(SoundManager, WithoutASoundDeviceTheGameRunsOnSilently) {
     manager.setMusic("shot");
     EXPECT_FALSE(controller.isPlaying(1));
     EXPECT_FALSE(controller.init());
+}
+
+// Through the real controller: the file that does not load is named with its reason, and the
+// configuration with what that means; then every sound event is left alone.
+TEST(SoundManager, AMissingSoundFileIsReportedAndTheGameRunsSilent) {
+    TestSupport::SoundCapture capture;
+    const TempDir& dir = capture.dir();
+    dir.write("shot.wav", TestSupport::toneWav(440.0, 0.2));
+    const std::string sounds =
+        oneSourceSounds(dir, "shot:shot.wav, boom:boom.wav", "SFX: shot, shot, fx, 100, 100, 1, 0");
+    SAL::salController controller;
+    const TestSupport::ErrorCapture errors;
+    Game::SoundManager manager(&controller, sounds);
+    manager.setEffects(true);
+    sound("shot", true);
+    EXPECT_FALSE(controller.isPlaying(1));
+    const std::string boom = dir.path() + "/boom.wav";
+    EXPECT_EQ(errors.text(), "WARNING: Can't load sound " + boom +
+                                 ": no such file\n"
+                                 "WARNING: Can't load sound configuration " +
+                                 sounds + ": sound boom (" + boom +
+                                 ") does not load; the game runs without sound\n");
 }
 
 } // namespace

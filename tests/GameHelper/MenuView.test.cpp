@@ -140,7 +140,7 @@ TEST(MenuScreenAreaFactory, MakesItemAreasOnly) {
     EXPECT_THROW(factory.create("MENU_ITEM", new Input::ScreenArea("X", {})),
                  Util::ConversionError);
     EXPECT_DEATH(factory.create("PLAYER", new Input::ScreenArea("X", {})),
-                 "ABORT: Unknown Menu ScreenArea type: PLAYER");
+                 "ABORT: Unknown Menu ScreenArea type: PLAYER \\(area X\\)\n");
 }
 
 // Input box: the whole 800 x 600 window.
@@ -279,7 +279,8 @@ TEST(MenuLogicHelper, SetViewTwiceKeepsOneViewAndFailuresAreFatal) {
         gameManager.getViewManager()->onRender();
         EXPECT_EQ(kept->frames, 1);
         EXPECT_DEATH(helper.setView(new CountingView, &first, dir.file("missing.cfg")),
-                     "ABORT: Failed to create MENU InputController using .*missing.cfg");
+                     "ABORT: Failed to create MENU InputController using .*missing.cfg: no such "
+                     "file\n");
     }
     EXPECT_EQ(CountingView::alive, 0);
 }

@@ -14,6 +14,8 @@
 #include "Input/ScreenAreaController.h"
 #include "Input/SwitchController.h"
 #include "InputTestSupport.h"
+#include "Util/ConversionError.h"
+#include "support/ErrorCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -339,11 +341,13 @@ struct InitCase {
     bool result;
     int areas;
     int switches;
+    // What getProblem() says after init.
+    std::string problem;
 };
 
 class InitResults : public testing::TestWithParam<InitCase> {};
 
-TEST_P(InitResults, IncompleteLayoutsKeepWhatWasRead) {
+TEST_P(InitResults, IncompleteLayoutsKeepWhatWasReadAndSayWhy) {
     const InitCase& tc = GetParam();
     TestSupport::TempDir dir;
     InputTest::FakeRenderer renderer;
@@ -351,32 +355,132 @@ TEST_P(InitResults, IncompleteLayoutsKeepWhatWasRead) {
     WrappingFactory factory;
     Input::InputController controller("unnamed", &renderer);
     std::string file = tc.layout.empty() ? dir.file("missing.cfg") : dir.write("l.cfg", tc.layout);
+    const TestSupport::ErrorCapture errors;
     EXPECT_EQ(controller.init(file, &factory), tc.result);
     EXPECT_EQ(static_cast<int>(controller.getAreaController().getAreas().size()), tc.areas);
     EXPECT_EQ(controller.getSwitchController().getNumSwitches(), tc.switches);
+    EXPECT_EQ(controller.getProblem(), tc.problem);
+    // The caller reports the problem; nothing else is wrong with these layouts.
+    EXPECT_EQ(errors.text(), "");
 }
 
 const char* const SWITCHES = "INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == A\n"
                              "N_SWITCH_LIST == S1, S2, S3\n"
-                             "N_S1_TRIGGER == KEY:a\nN_S1_DELAYS == 0,0,0,0\n"
-                             "N_S3_TRIGGER == KEY:c\nN_S3_DELAYS == 0,0,0,0\n";
+                             "N_S1_TRIGGER == KEY:a\nN_S1_DELAYS == 0,0,0,0\nN_S1_AREA == A\n"
+                             "N_S3_TRIGGER == KEY:c\nN_S3_DELAYS == 0,0,0,0\nN_S3_AREA == A\n";
+
+std::string withS2(const std::string& lines) {
+    return SWITCHES + lines + "N_S2_AREA == A\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, InitResults,
     testing::Values(
-        InitCase{"threeDelays",
-                 (std::string(SWITCHES) + "N_S2_TRIGGER == KEY:b\nN_S2_DELAYS == 0,0,0\n"), true,
-                 false, 1, 1},
-        InitCase{"unknownKind",
-                 (std::string(SWITCHES) + "N_S2_TRIGGER == FOOT:b\nN_S2_DELAYS == 0,0,0,0\n"), true,
-                 false, 1, 1},
-        InitCase{"complete",
-                 (std::string(SWITCHES) + "N_S2_TRIGGER == KEY:b\nN_S2_DELAYS == 0,0,0,0\n"), true,
-                 true, 1, 3},
-        InitCase{"rendererRefuses", SWITCHES, false, false, 1, 0},
-        InitCase{"missingFile", "", true, false, 0, 0},
-        InitCase{"noSwitches", "INPUT_CONTROLLER_NAME == N\n", true, true, 0, 0}),
+        InitCase{"threeDelays", withS2("N_S2_TRIGGER == KEY:b\nN_S2_DELAYS == 0,0,0\n"), true,
+                 false, 1, 1, "switch S2: delays \"0,0,0\": 3 numbers, needs 4"},
+        InitCase{"noDelays", withS2("N_S2_TRIGGER == KEY:b\n"), true, false, 1, 1,
+                 "switch S2: delays \"\": 0 numbers, needs 4"},
+        InitCase{"unknownKind", withS2("N_S2_TRIGGER == FOOT:b\nN_S2_DELAYS == 0,0,0,0\n"), true,
+                 false, 1, 1,
+                 "switch S2: trigger \"FOOT:b\": unknown kind \"FOOT\" (KEY, MOUSE, DWELL, "
+                 "ENTERLEAVE or JPAD)"},
+        InitCase{"noTrigger", withS2("N_S2_DELAYS == 0,0,0,0\n"), true, false, 1, 1,
+                 "switch S2: trigger \"\": no trigger kind is given"},
+        InitCase{"twoJoypadWords", withS2("N_S2_TRIGGER == JPAD:UP B1\nN_S2_DELAYS == 0,0,0,0\n"),
+                 true, false, 1, 1,
+                 "switch S2: trigger \"JPAD:UP B1\": a joypad trigger takes one or three flag "
+                 "names, not 2"},
+        InitCase{"complete", withS2("N_S2_TRIGGER == KEY:b\nN_S2_DELAYS == 0,0,0,0\n"), true, true,
+                 1, 3, ""},
+        InitCase{"rendererRefuses",
+                 std::string(SWITCHES) + "N_A_MODELS == box\nN_A_MATERIALS == red, glow\n", false,
+                 false, 1, 0,
+                 "the screen areas' models (box) and materials (glow, red) cannot be made"},
+        InitCase{"missingFile", "", true, false, 0, 0, "no such file"},
+        InitCase{"openQuote", "INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == \"A\n", true, false, 0, 0,
+                 "the quoted value of N_AREA_LIST is not closed"},
+        InitCase{"noSwitches", "INPUT_CONTROLLER_NAME == N\n", true, true, 0, 0, ""}),
     [](const testing::TestParamInfo<InitCase>& info) { return info.param.name; });
+
+// A switch that reads but can never act, or acts on nothing, is kept as written and warned
+// about once.
+struct WarningCase {
+    const char* name;
+    std::string lines; // of the switch S
+    std::string warning;
+};
+
+class LayoutWarnings : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(LayoutWarnings, NameTheFileTheSwitchAndTheDefect) {
+    const WarningCase& tc = GetParam();
+    TestSupport::TempDir dir;
+    InputTest::FakeRenderer renderer;
+    Input::InputController controller("unnamed", &renderer);
+    const std::string file =
+        dir.write("l.cfg", "INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == A\nN_SWITCH_LIST == S, OK\n"
+                           "N_OK_TRIGGER == KEY:o\nN_OK_DELAYS == 0,0,0,0\nN_OK_AREA == A\n"
+                           "N_S_DELAYS == 0,0,0,0\n" +
+                               tc.lines);
+    const TestSupport::ErrorCapture errors;
+    EXPECT_TRUE(controller.init(file, nullptr));
+    EXPECT_EQ(controller.getSwitchController().getNumSwitches(), 2);
+    EXPECT_EQ(controller.getProblem(), "");
+    EXPECT_EQ(errors.text(), "WARNING: Input layout " + file + ": switch S: " + tc.warning + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, LayoutWarnings,
+    testing::Values(
+        WarningCase{"unknownKey", "N_S_TRIGGER == KEY:SPCE\nN_S_AREA == A\n",
+                    "trigger \"KEY:SPCE\": unknown key \"SPCE\""},
+        WarningCase{"keyNameWithABlank", "N_S_TRIGGER == KEY:PAGE UP\nN_S_AREA == A\n",
+                    "trigger \"KEY:PAGE UP\": unknown key modifiers \"PAGE\""},
+        WarningCase{"modifiers", "N_S_TRIGGER == KEY:CTRL q\nN_S_AREA == A\n",
+                    "trigger \"KEY:CTRL q\": keys are matched without modifiers, so it never "
+                    "fires"},
+        WarningCase{"unknownButton", "N_S_TRIGGER == MOUSE:WHEEL\nN_S_AREA == A\n",
+                    "trigger \"MOUSE:WHEEL\": unknown mouse button \"WHEEL\""},
+        WarningCase{"unknownJoypadFlags", "N_S_TRIGGER == JPAD:B1 UP+XX UP\nN_S_AREA == A\n",
+                    "trigger \"JPAD:B1 UP+XX UP\": unknown joypad flags \"UP+XX\""},
+        WarningCase{"twoJoypadFlags", "N_S_TRIGGER == JPAD:UP+LF\nN_S_AREA == A\n",
+                    "trigger \"JPAD:UP+LF\": joypad input comes one flag at a time, so a first "
+                    "word of two flags never fires"},
+        WarningCase{"unknownArea", "N_S_TRIGGER == KEY:s\nN_S_AREA == ANYWERE\n",
+                    "unknown area \"ANYWERE\""},
+        WarningCase{"noArea", "N_S_TRIGGER == KEY:s\n", "no area is given"},
+        WarningCase{"unknownEvent", "N_S_TRIGGER == KEY:s\nN_S_AREA == A\nN_S_HOLDREL == FIER:x\n",
+                    "HOLDREL action \"FIER:x\": unknown event \"FIER\""},
+        WarningCase{"jumpToAnUnknownArea",
+                    "N_S_TRIGGER == KEY:s\nN_S_AREA == A\nN_S_PRESS == AREA_GOTO:NOWHERE\n",
+                    "PRESS action \"AREA_GOTO:NOWHERE\": unknown area \"NOWHERE\""}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
+
+TEST(InputController, ANumberThatIsNoneNamesTheLayoutAndThePart) {
+    struct Case {
+        const char* lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"N_SWITCH_LIST == S\nN_S_TRIGGER == KEY:s\nN_S_DELAYS == 0, soon, 0, 0\n",
+         "Cant convert String to Num:soon (%, switch S: reading N_S_DELAYS)"},
+        {"N_A_SIZE == 10, wide\n", "Cant convert String to Num:wide (%, area A: reading N_A_SIZE)"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::TempDir dir;
+        const std::string file = dir.write(
+            "l.cfg", std::string("INPUT_CONTROLLER_NAME == N\nN_AREA_LIST == A\n") + c.lines);
+        Input::InputController controller("unnamed", nullptr);
+        try {
+            controller.init(file, nullptr);
+            ADD_FAILURE() << "no conversion error for " << c.lines;
+        } catch (const Util::ConversionError& error) {
+            std::string expected = c.message;
+            expected.replace(expected.find('%'), 1, file);
+            EXPECT_EQ(error.what(), expected);
+        }
+    }
+}
 
 TEST(InputController, RelativeAreasComeFromTheFactory) {
     TestSupport::TempDir dir;

@@ -16,35 +16,49 @@ struct TextCase {
     const char* text;
     bool parses;
     TriggerId expected;
+    // What fromText says is wrong; empty for a sound text.
+    const char* problem;
 };
 
 TEST(TriggerId, TextForms) {
     const int upLeft = Joypad::JP_UP | Joypad::JP_LEFT;
+    const char* const kinds = " (KEY, MOUSE, DWELL, ENTERLEAVE or JPAD)";
     const TextCase cases[] = {
-        {"KEY:a", true, TriggerId::forKey('a', 0)},
-        {"KEY: \tESC\r\n", true, TriggerId(Devices::Keyboard::KEY_ESC, 0)},
-        {"KEY:CTRL a", true, TriggerId::forKey('a', 4)},
-        {"KEY:NOSUCHKEY", true, TriggerId::forKey(0, 0)},
-        {"KEY:BAD a", true, TriggerId::forKey('a', 65535)},
-        {"MOUSE:LMB", true, TriggerId(1)},
-        {"MOUSE:MMB", true, TriggerId(4)},
-        {"MOUSE:WHEEL", true, TriggerId(65535)},
-        {"DWELL", true, TriggerId(TriggerId::DWELL)},
-        {"DWELL:whatever", true, TriggerId(TriggerId::DWELL)},
-        {"ENTERLEAVE", true, TriggerId(TriggerId::ENTERLEAVE)},
-        {"JPAD:UP", true, TriggerId(Joypad::JP_UP, 0, 0)},
-        {"JPAD:B1 UP+LF UP+LF", true, TriggerId(Joypad::JP_BUTTON1, upLeft, upLeft)},
-        {"JPAD:NOPE", true, TriggerId(0, 0, 0)},
-        {"JPAD:UP DN", false, {}},
-        {"JPAD:UP DN LF RT", false, {}},
-        {"SHAKE:UP", false, {}},
-        {"", false, {}},
-        {"key:a", false, {}},
+        {"KEY:a", true, TriggerId::forKey('a', 0), ""},
+        {"KEY: \tESC\r\n", true, TriggerId(Devices::Keyboard::KEY_ESC, 0), ""},
+        {"KEY:CTRL a", true, TriggerId::forKey('a', 4), ""},
+        {"KEY:NOSUCHKEY", true, TriggerId::forKey(0, 0), "unknown key \"NOSUCHKEY\""},
+        {"KEY:BAD a", true, TriggerId::forKey('a', 65535), "unknown key modifiers \"BAD\""},
+        {"KEY:PAGE UP", true, TriggerId(Devices::Keyboard::KEY_UP, 65535),
+         "unknown key modifiers \"PAGE\""},
+        {"KEY:BAD SPCE", true, TriggerId::forKey(0, 65535),
+         "unknown key modifiers \"BAD\"; unknown key \"SPCE\""},
+        {"KEY:", true, TriggerId::forKey(0, 0), "unknown key \"\""},
+        {"MOUSE:LMB", true, TriggerId(1), ""},
+        {"MOUSE:MMB", true, TriggerId(4), ""},
+        {"MOUSE:WHEEL", true, TriggerId(65535), "unknown mouse button \"WHEEL\""},
+        {"DWELL", true, TriggerId(TriggerId::DWELL), ""},
+        {"DWELL:whatever", true, TriggerId(TriggerId::DWELL), ""},
+        {"ENTERLEAVE", true, TriggerId(TriggerId::ENTERLEAVE), ""},
+        {"JPAD:UP", true, TriggerId(Joypad::JP_UP, 0, 0), ""},
+        {"JPAD:B1 UP+LF UP+LF", true, TriggerId(Joypad::JP_BUTTON1, upLeft, upLeft), ""},
+        {"JPAD:B1 NONE NONE", true, TriggerId(Joypad::JP_BUTTON1, 0, 0), ""},
+        {"JPAD:NOPE", true, TriggerId(0, 0, 0), "unknown joypad flags \"NOPE\""},
+        {"JPAD:B1 LF+UP UP", true, TriggerId(Joypad::JP_BUTTON1, 0, Joypad::JP_UP),
+         "unknown joypad flags \"LF+UP\""},
+        {"JPAD:UP DN", false, {}, "a joypad trigger takes one or three flag names, not 2"},
+        {"JPAD:UP DN LF RT", false, {}, "a joypad trigger takes one or three flag names, not 4"},
+        {"SHAKE:UP", false, {}, "unknown kind \"SHAKE\""},
+        {"", false, {}, "no trigger kind is given"},
+        {"key:a", false, {}, "unknown kind \"key\""},
     };
     for (const TextCase& tc : cases) {
         SCOPED_TRACE(tc.text);
         TriggerId parsed;
-        ASSERT_EQ(TriggerId::fromText(tc.text, parsed), tc.parses);
+        std::string problem = "left over";
+        ASSERT_EQ(TriggerId::fromText(tc.text, parsed, &problem), tc.parses);
+        const std::string expected = tc.problem;
+        EXPECT_EQ(problem, expected.starts_with("unknown kind") ? expected + kinds : expected);
         if (!tc.parses) {
             continue;
         }

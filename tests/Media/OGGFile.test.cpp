@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,24 +76,49 @@ TEST(OGGFile, DecodesWhatSoxEncodedToTheSameSamples) {
     }
 }
 
-TEST(OGGFile, RefusesWhatIsNoOggVorbisStream) {
+TEST(OGGFile, RefusesWhatIsNoOggVorbisStreamAndSaysWhy) {
+    const std::string HEADERS_CUT =
+        "it is an Ogg file without whole Vorbis headers (cut short, or not Vorbis)";
     const TempDir dir;
-    std::vector<std::string> paths = {
-        dir.file("missing.ogg"),
-        dir.path(),
-        dir.write("empty.ogg", ""),
-        dir.write("wave.ogg", TestSupport::toneWav(440.0, 0.1)),
-        dir.write("text.ogg", "OggS but nothing after it"),
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {dir.file("missing.ogg"), "no such file"},
+        {dir.path(), "it is a directory"},
+        {dir.write("empty.ogg", ""), "the file is empty"},
+        {dir.write("wave.ogg", TestSupport::toneWav(440.0, 0.1)), "it is not an Ogg Vorbis stream"},
+        {dir.write("text.ogg", "OggS but nothing after it"), HEADERS_CUT},
     };
     if (TestSupport::haveSox()) {
         const std::string whole = readFile(soxOgg(dir, "whole.ogg", 1, 22050, 0.2, "sine 440"));
-        paths.push_back(dir.write("header-cut.ogg", whole.substr(0, 200)));
+        cases.emplace_back(dir.write("header-cut.ogg", whole.substr(0, 200)), HEADERS_CUT);
     }
-    for (const std::string& path : paths) {
+    for (const auto& [path, error] : cases) {
         Media::OGGFile file(path.c_str());
         EXPECT_FALSE(file.load()) << path;
         EXPECT_TRUE(file.getData().empty()) << path;
+        EXPECT_EQ(file.getProblem(), error) << path;
     }
+}
+
+// The decoder stops quietly where a file was cut: what comes before plays, and the cut is noted.
+TEST(OGGFile, AStreamCutShortDecodesUpToTheCutAndSaysSo) {
+    if (!TestSupport::haveSox()) {
+        GTEST_SKIP() << "sox is not installed";
+    }
+    const TempDir dir;
+    const std::string ogg = soxOgg(dir, "noise.ogg", 2, 44100, 1.0, "whitenoise");
+    Media::OGGFile whole(ogg.c_str());
+    ASSERT_TRUE(whole.load());
+    EXPECT_EQ(whole.getProblem(), "");
+
+    const std::string bytes = readFile(ogg);
+    const std::string cut = dir.write("cut.ogg", bytes.substr(0, bytes.size() * 2 / 3));
+    Media::OGGFile file(cut.c_str());
+    ASSERT_TRUE(file.load());
+    EXPECT_GT(file.getData().size(), 0u);
+    EXPECT_LT(file.getData().size(), whole.getData().size());
+    EXPECT_EQ(file.getProblem(), "the stream stops short of its end mark (the file is cut short "
+                                 "after " +
+                                     std::to_string(file.getData().size()) + " bytes of samples)");
 }
 
 TEST(OGGFile, RefusesAStreamLongerThanTheLimit) {
@@ -107,9 +133,12 @@ TEST(OGGFile, RefusesAStreamLongerThanTheLimit) {
 
     Media::OGGFile exact(ogg.c_str(), size);
     EXPECT_TRUE(exact.load());
+    EXPECT_EQ(exact.getProblem(), "");
     Media::OGGFile tooSmall(ogg.c_str(), size - 1);
     EXPECT_FALSE(tooSmall.load());
     EXPECT_TRUE(tooSmall.getData().empty());
+    EXPECT_EQ(tooSmall.getProblem(),
+              "it decodes to more than " + std::to_string(size - 1) + " bytes of samples");
 }
 
 } // namespace

@@ -76,34 +76,51 @@ TEST(WAVFile, SkipsExtraFormatBytesAndChunksBeforeTheData) {
     EXPECT_EQ(file.getData(), bytesOf(samples));
 }
 
-TEST(WAVFile, RefusesBrokenAndUnplayableFiles) {
+TEST(WAVFile, RefusesBrokenAndUnplayableFilesAndSaysWhy) {
     const std::string good = head();
     const std::string data = chunk("data", "abcd");
     struct Case {
         const char* what;
         std::string bytes;
+        std::string error;
     };
     const std::vector<Case> cases = {
-        {"empty file", ""},
-        {"cut inside the header", good.substr(0, 30)},
-        {"no RIFF", "RIFX" + good.substr(4) + data},
-        {"no WAVE", good.substr(0, 8) + "AVI " + good.substr(12) + data},
-        {"no format chunk first", "RIFF" + le(0, 4) + "WAVE" + data},
+        {"empty file", "", "the file is empty"},
+        {"shorter than a header", "RIFF", "the file is too short for a RIFF/WAVE header (4 bytes)"},
+        {"cut inside the header", good.substr(0, 30), "the file ends inside the format chunk"},
+        {"no RIFF", "RIFX" + good.substr(4) + data, "it is not a RIFF/WAVE file"},
+        {"no WAVE", good.substr(0, 8) + "AVI " + good.substr(12) + data,
+         "it is not a RIFF/WAVE file"},
+        {"cut before the format chunk", good.substr(0, 12),
+         "the file ends before the format chunk"},
+        {"no format chunk first", "RIFF" + le(0, 4) + "WAVE" + data,
+         "the first chunk is \"data\", not the format chunk \"fmt \""},
         {"format chunk under 16 bytes",
-         "RIFF" + le(0, 4) + "WAVEfmt " + le(14, 4) + good.substr(20, 14) + data},
+         "RIFF" + le(0, 4) + "WAVEfmt " + le(14, 4) + good.substr(20, 14) + data,
+         "the format chunk is 14 bytes long, needs at least 16"},
         {"format chunk longer than the file",
-         "RIFF" + le(0, 4) + "WAVEfmt " + le(0xFFFFFFFF, 4) + good.substr(20) + data},
-        {"compressed (IEEE float)", head(3, 1, 8000, 32) + data},
-        {"extensible format", head(0xFFFE, 1, 8000, 16) + data},
-        {"zero channels", head(1, 0) + data},
-        {"zero rate", head(1, 1, 0) + data},
-        {"24 bits", head(1, 1, 8000, 24) + chunk("data", "abcdef")},
-        {"4 bits", head(1, 1, 8000, 4) + data},
-        {"no data chunk", good + chunk("LIST", "abcd")},
-        {"cut inside a chunk header", good + "dat"},
-        {"data one byte past the end", good + "data" + le(5, 4) + "abcd"},
-        {"data of 4 GiB", good + "data" + le(0xFFFFFFFF, 4) + "abcd"},
-        {"chunk skipping past the end", good + "LIST" + le(0xFFFFFFF0, 4) + data},
+         "RIFF" + le(0, 4) + "WAVEfmt " + le(0xFFFFFFFF, 4) + good.substr(20) + data,
+         "the file ends inside the format chunk"},
+        {"compressed (IEEE float)", head(3, 1, 8000, 32) + data,
+         "audio format 3 is not uncompressed PCM (format 1)"},
+        {"extensible format", head(0xFFFE, 1, 8000, 16) + data,
+         "audio format 65534 is not uncompressed PCM (format 1)"},
+        {"zero channels", head(1, 0) + data, "it has no channels"},
+        {"zero rate", head(1, 1, 0) + data, "its sample rate 0 is not usable"},
+        {"24 bits", head(1, 1, 8000, 24) + chunk("data", "abcdef"),
+         "it has 24 bits per sample; only 8 and 16 can be played"},
+        {"4 bits", head(1, 1, 8000, 4) + data,
+         "it has 4 bits per sample; only 8 and 16 can be played"},
+        {"no data chunk", good + chunk("LIST", "abcd"), "the file ends before the \"data\" chunk"},
+        {"cut inside a chunk header", good + "dat", "the file ends inside a chunk header"},
+        {"data one byte past the end", good + "data" + le(5, 4) + "abcd",
+         "the file ends inside the sample data (needs 5 bytes, has 4)"},
+        {"data of 4 GiB", good + "data" + le(0xFFFFFFFF, 4) + "abcd",
+         "the file ends inside the sample data (needs 4294967295 bytes, has 4)"},
+        {"chunk skipping past the end", good + "LIST" + le(0xFFFFFFF0, 4) + data,
+         "the file ends inside the \"LIST\" chunk (needs 4294967280 bytes, has 12)"},
+        {"unprintable chunk id", good + std::string("\x01\x02zz", 4) + le(9, 4) + "abcd",
+         "the file ends inside the \"??zz\" chunk (needs 9 bytes, has 4)"},
     };
     const TempDir dir;
     for (const Case& c : cases) {
@@ -113,11 +130,18 @@ TEST(WAVFile, RefusesBrokenAndUnplayableFiles) {
         EXPECT_FALSE(file.load());
         EXPECT_TRUE(file.getData().empty());
         EXPECT_EQ(file.getNumChannels(), 0);
+        EXPECT_EQ(file.getProblem(), c.error);
     }
     for (const std::string& path : {dir.file("missing.wav"), dir.path()}) {
         Media::WAVFile file(path.c_str());
         EXPECT_FALSE(file.load()) << path;
+        EXPECT_EQ(file.getProblem(), path == dir.path() ? "it is a directory" : "no such file");
     }
+    // A good load after a failed one says nothing is wrong.
+    const std::string path = dir.write("good.wav", good + data);
+    Media::WAVFile file(path.c_str());
+    EXPECT_TRUE(file.load());
+    EXPECT_EQ(file.getProblem(), "");
 }
 
 // Files written by another tool give exactly the samples that tool reads from them.

@@ -1,11 +1,14 @@
 #include "SAL/salController.h"
 
+#include "support/ErrorCapture.h"
 #include "support/SoundCapture.h"
 #include "support/TempDir.h"
 
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -250,16 +253,29 @@ TEST_F(SalControllerTest, CallsWithUnknownIdsChangeNothing) {
     EXPECT_GT(sound.tailLevel(440.0, TAIL), HEARD);
 }
 
-TEST_F(SalControllerTest, LoadPicksTheReaderByTheExactEnding) {
+TEST_F(SalControllerTest, LoadPicksTheReaderByTheExactEndingAndWarnsOfWhatFails) {
     const std::string wav = TestSupport::toneWav(440.0, 0.05);
     const TestSupport::TempDir& dir = capture.dir();
+    const TestSupport::ErrorCapture errors;
+    std::string expected;
+    const auto warned = [&expected](const std::string& file, const std::string& why) {
+        expected += "WARNING: Can't load sound " + file + ": " + why + "\n";
+    };
     EXPECT_TRUE(controller->load(1, dir.write("tone.wav", wav)));
-    for (const char* name : {"tone.WAV", "tone.Wav", "wav", "tone.wav.bak", "tone.ogg"}) {
+    for (const char* name : {"tone.WAV", "tone.Wav", "wav", "tone.wav.bak"}) {
         EXPECT_FALSE(controller->load(2, dir.write(name, wav))) << name;
+        warned(dir.file(name), "the name ends neither in \".wav\" nor in \".ogg\" (lower case)");
     }
+    EXPECT_FALSE(controller->load(2, dir.write("wave.ogg", wav)));
+    warned(dir.file("wave.ogg"), "it is not an Ogg Vorbis stream");
     EXPECT_FALSE(controller->load(2, dir.file("missing.wav")));
+    warned(dir.file("missing.wav"), "no such file");
     EXPECT_FALSE(controller->load(2, dir.write("broken.wav", wav.substr(0, 20))));
+    warned(dir.file("broken.wav"), "the file ends inside the format chunk");
     EXPECT_FALSE(controller->load(2, ""));
+    warned("", "no file is named");
+    // Asked again for the same file, it is not reported again.
+    EXPECT_FALSE(controller->load(3, dir.file("missing.wav")));
     if (TestSupport::haveSox()) {
         const std::string ogg = dir.file("tone.ogg");
         ASSERT_EQ(TestSupport::runCommand("sox -n -r 22050 -c 1 " + ogg + " synth 0.05 sine 440"),
@@ -267,7 +283,31 @@ TEST_F(SalControllerTest, LoadPicksTheReaderByTheExactEnding) {
         EXPECT_TRUE(controller->load(2, ogg));
         ASSERT_EQ(TestSupport::runCommand("cp " + ogg + " " + dir.file("tone.OGG")), 0);
         EXPECT_FALSE(controller->load(3, dir.file("tone.OGG")));
+        warned(dir.file("tone.OGG"),
+               "the name ends neither in \".wav\" nor in \".ogg\" (lower case)");
     }
+    EXPECT_EQ(errors.text(), expected);
+}
+
+// What comes before the cut plays; the cut is reported.
+TEST_F(SalControllerTest, AnOggStreamCutShortLoadsWithAWarning) {
+    if (!TestSupport::haveSox()) {
+        GTEST_SKIP() << "sox is not installed";
+    }
+    const TestSupport::TempDir& dir = capture.dir();
+    const std::string whole = dir.file("noise.ogg");
+    ASSERT_EQ(TestSupport::runCommand("sox -n -r 44100 -c 2 " + whole + " synth 1 whitenoise"), 0);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string cut = dir.write("cut.ogg", bytes.substr(0, bytes.size() * 2 / 3));
+    const TestSupport::ErrorCapture errors;
+    EXPECT_TRUE(controller->load(1, cut));
+    EXPECT_EQ(errors.text().rfind("WARNING: Sound " + cut +
+                                      " plays only in part: the stream stops short of its end "
+                                      "mark (the file is cut short after ",
+                                  0),
+              0u)
+        << errors.text();
 }
 
 TEST(SalController, WithoutADeviceInitFailsAndNothingHappens) {

@@ -15,6 +15,7 @@
 #include "Globals.h"
 #include "MyEventType.h"
 #include "Player.h"
+#include "support/ErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -453,8 +454,10 @@ TEST(GameLogicDeathTest, ABadLayoutStopsTheProgram) {
         std::string message;
     };
     const Case cases[] = {
-        {missing, "ABORT: Failed to create GAME InputController using " + missing},
-        {strange, "ABORT: Unknown Player ScreenArea type: TURRET"},
+        {missing,
+         "ABORT: Failed to create GAME InputController using " + missing + ": no such file\n"},
+        {strange,
+         "ABORT: Unknown Player ScreenArea type: TURRET \\(" + strange + ": area TURRET\\)\n"},
     };
     for (const Case& c : cases) {
         EXPECT_DEATH(
@@ -465,6 +468,19 @@ TEST(GameLogicDeathTest, ABadLayoutStopsTheProgram) {
             },
             "ABORT: Func:.+ File:.*GameLogic.cpp Line: [0-9]+\n" + c.message);
     }
+}
+
+TEST(GameLogic, ALayoutForAnotherControllerIsWarnedAbout) {
+    TestSupport::TempDir dir;
+    const std::string layout = dir.write("play.cfg", "INPUT_CONTROLLER_NAME == PLAY\n");
+    GameGL gl(gameKeys({{"GAME_INPUT_CFG", layout}}));
+    Tarvel::GameLogic game(&gl.manager);
+    const TestSupport::ErrorCapture errors;
+    game.onEnter("", "");
+    EXPECT_EQ(errors.text(), "WARNING: Input layout " + layout +
+                                 ": INPUT_CONTROLLER_NAME is \"PLAY\", but the game turns on "
+                                 "\"GAME\", so the layout is never used\n");
+    game.doExit("");
 }
 
 } // namespace

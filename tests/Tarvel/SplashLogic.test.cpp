@@ -166,7 +166,7 @@ TEST(SplashLogic, AnUnreadableLayoutIsFatal) {
     Tarvel::SplashLogic splash;
     EXPECT_DEATH(splash.onEnter("", ""),
                  "ABORT: Func:.*onEnter.* File:.*SplashLogic.cpp Line: [0-9]+\nABORT: Failed to "
-                 "create ANYINPUT InputController using .*/nothing.cfg");
+                 "create ANYINPUT InputController using .*/nothing.cfg: no such file\n");
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Util {
+
+// Why the file at path cannot be read whole, in words that follow the file's name and a colon
+// in a report: "no such file", "it is a directory", "not a regular file", "the file is empty"
+// or the system's reason. Empty text when it is a regular file with something to read.
+std::string fileProblem(const std::string& path);
+
+} // namespace Util
