@@ -1,6 +1,7 @@
 #pragma once
 
 // Umbrella header of the CFG library.
+#include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"

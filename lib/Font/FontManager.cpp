@@ -1,9 +1,9 @@
 #include "Font/FontManager.h"
 
 #include "Font/TextureFont.h"
+#include "Util/FileProblem.h"
 #include "Util/NamePtrStore.h"
 
-#include <filesystem>
 #include <map>
 
 namespace FontFTGL {
@@ -11,13 +11,8 @@ namespace FontFTGL {
 namespace {
 
 std::string whyNoFont(const std::string& path, int size, int error) {
-    std::error_code failure;
-    const auto status = std::filesystem::status(path, failure);
-    if (!std::filesystem::exists(status)) {
-        return "there is no such file";
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return "it is not a regular file";
+    if (std::string problem = Util::fileProblem(path); !problem.empty()) {
+        return problem;
     }
     if (error != 0) {
         return "FreeType cannot read it as a font (error " + std::to_string(error) + ")";

@@ -1,16 +1,15 @@
 #include "Game/SoundManager.h"
 
+#include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
-#include "CFG/WrittenEntries.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
 #include "EVT/Event_Sound.h"
 #include "Sound/NullSoundController.h"
 #include "Util/ConversionError.h"
-#include "Util/FileProblem.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
 #include "Util/Warning.h"
@@ -28,19 +27,6 @@ const std::string EFFECT_MARK = "SFX:";
 const std::string STOP_ALL = "ALL";
 constexpr int EFFECT_FIELDS = 7;
 constexpr int STOP_FIRST = -1;
-
-// Why a configuration file could not be read into a store, for a report: the file itself, or
-// the first thing in its text that a store refuses.
-std::string configFileProblem(const std::string& path) {
-    std::string reason = Util::fileProblem(path);
-    if (reason.empty()) {
-        CFG::WrittenEntries entries;
-        entries.read(path);
-        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
-                                           : entries.problem();
-    }
-    return reason;
-}
 
 // The first part of the warning of a sound configuration that does not load.
 std::string cannotLoad(const std::string& fileName, const std::string& problem) {
@@ -171,7 +157,7 @@ struct SoundManager::Impl {
         }
         CFG::Info info(CFG::getDefaultOverrides());
         if (!info.addConfig(fileName)) {
-            problem = configFileProblem(fileName);
+            problem = CFG::fileProblem(fileName);
             return false;
         }
         const CFG::InfoParser parser(&info);

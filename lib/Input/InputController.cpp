@@ -1,9 +1,9 @@
 #include "Input/InputController.h"
 
+#include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
-#include "CFG/WrittenEntries.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
@@ -20,7 +20,6 @@
 #include "Input/Switch.h"
 #include "Input/SwitchController.h"
 #include "Util/ConversionError.h"
-#include "Util/FileProblem.h"
 #include "Util/Warning.h"
 
 #include <iterator>
@@ -40,19 +39,6 @@ const std::string& entry(const std::vector<std::string>& list, size_t index) {
 
 float number(const std::vector<float>& list, size_t index) {
     return index < list.size() ? list[index] : 0.0f;
-}
-
-// Why a configuration file could not be read into a store, for a report: the file itself, or
-// the first thing in its text that a store refuses.
-std::string configFileProblem(const std::string& path) {
-    std::string reason = Util::fileProblem(path);
-    if (reason.empty()) {
-        CFG::WrittenEntries entries;
-        entries.read(path);
-        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
-                                           : entries.problem();
-    }
-    return reason;
 }
 
 // The keys of a switch's four actions, in the order a Switch takes them.
@@ -94,7 +80,7 @@ bool InputController::init(const std::string& fileName, I_RelativeScreenAreaFact
     // has to hear of it.
     const bool readable = info.addConfig(fileName);
     if (!readable) {
-        m_problem = configFileProblem(fileName);
+        m_problem = CFG::fileProblem(fileName);
     }
 
     CFG::InfoParser cfg(&info);

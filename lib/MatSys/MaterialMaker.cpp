@@ -1,9 +1,8 @@
 #include "MatSys/MaterialMaker.h"
 
+#include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
-#include "CFG/WrittenEntries.h"
-#include "Files/TextFile.h"
 #include "MatSys/I_ShaderProgram.h"
 #include "MatSys/I_Texture.h"
 #include "MatSys/Material.h"
@@ -27,18 +26,6 @@ namespace {
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Why a configuration file could not be read into a store.
-std::string unreadableReason(const std::string& path) {
-    std::string reason = Files::TextFile::loadProblem(path);
-    if (reason.empty()) {
-        CFG::WrittenEntries entries;
-        entries.read(path);
-        reason = entries.problem().empty() ? "it is not a well-formed configuration file"
-                                           : entries.problem();
-    }
-    return reason;
 }
 
 // Whether the store says anything about the material: one of its keys, or a key of the file
@@ -139,7 +126,7 @@ Material* MaterialMaker::create(const std::string& name, const ShaderParams* par
     const bool unreadable = !read && (path != name || std::filesystem::exists(path, error));
     if (unreadable) {
         Util::warnOnce("Can't read material " + name + " from " + path + ": " +
-                       unreadableReason(path));
+                       CFG::fileProblem(path));
     }
     // A program that is already stored is taken as it is: adding it again would hand it an
     // empty parameter set in place of its own.

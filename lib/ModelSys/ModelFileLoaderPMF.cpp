@@ -1,7 +1,7 @@
 #include "ModelSys/ModelFileLoaderPMF.h"
 
+#include "CFG/FileProblem.h"
 #include "MatSys/MaterialStore.h"
-#include "ModelSys/ConfigFileProblem.h"
 #include "ModelSys/Mesh.h"
 #include "ModelSys/MeshStore.h"
 #include "ModelSys/PolyModelFile.h"
@@ -110,7 +110,7 @@ bool ModelFileLoaderPMF::load(const std::string& file, std::vector<std::string>&
         try {
             PolyModelFile pmf(path);
             if (!pmf.isLoaded()) {
-                errorLog += "PMF: Failed to read " + path + ": " + configFileProblem(path) + "\n";
+                errorLog += "PMF: Failed to read " + path + ": " + CFG::fileProblem(path) + "\n";
                 return false;
             }
             pmf.makeModels(made);

@@ -1,10 +1,10 @@
 #include "ModelSys/ModelMaker.h"
 
+#include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "MathStuff/PointsString.h"
 #include "ModelSys/CompositeModel.h"
-#include "ModelSys/ConfigFileProblem.h"
 #include "ModelSys/MeshStore.h"
 #include "ModelSys/ModelFileManager.h"
 #include "ModelSys/ModelMakerHelper.h"
@@ -173,7 +173,7 @@ Model* ModelMaker::createFromDefinition(const std::string& file, const std::stri
     const bool read = store.addConfig(path);
     if (!read) {
         store.reset();
-        addProblem(problem, "can't read " + path + ": " + configFileProblem(path));
+        addProblem(problem, "can't read " + path + ": " + CFG::fileProblem(path));
     }
     const std::string prefix = modelName.empty() ? std::string() : modelName + "_";
     std::vector<std::string> required;

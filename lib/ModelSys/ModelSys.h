@@ -2,7 +2,6 @@
 
 #include "ModelSys/CompositeModel.h"
 #include "ModelSys/CompositeModelIterator.h"
-#include "ModelSys/ConfigFileProblem.h"
 #include "ModelSys/GLMReader.h"
 #include "ModelSys/Mesh.h"
 #include "ModelSys/MeshStore.h"

@@ -48,11 +48,11 @@ TEST(FontManager, FilesThatAreNoFontsGiveNullAndSayWhy) {
         int size;
         std::string problem;
     } cases[] = {
-        {fonts, "missing.ttf", 16, fonts + "missing.ttf: there is no such file"},
+        {fonts, "missing.ttf", 16, fonts + "missing.ttf: no such file"},
         {fonts, FontTest::DEJAVU, 0, fonts + FontTest::DEJAVU + ": it cannot be drawn at size 0"},
         {fonts, FontTest::DEJAVU, -12,
          fonts + FontTest::DEJAVU + ": it cannot be drawn at size -12"},
-        {fonts, "", 16, fonts + ": it is not a regular file"},
+        {fonts, "", 16, fonts + ": it is a directory"},
         {dir.path(), "notes.ttf", 16,
          dir.file("notes.ttf") + ": FreeType cannot read it as a font (error 2)"},
     };

@@ -133,7 +133,7 @@ TEST(ScaledFontDeathTest, AFontThatCannotBeLoadedStopsTheProgram) {
     FontFTGL::FontManager manager(FontTest::DEJAVU_DIR);
     EXPECT_DEATH(ScaledFont(&manager, "missing.ttf", 3, 4, 0, {12, 16}, 800, 600),
                  "ABORT: Func:.*createFont.* File:.*ScaledFont\\.cpp Line: [0-9]+\n"
-                 "ABORT: FONT FAILURE missing.ttf size 16: .*/missing.ttf: there is no such file");
+                 "ABORT: FONT FAILURE missing.ttf size 16: .*/missing.ttf: no such file");
 }
 
 TEST(ScaledFont, ASharedFontSurvivesTheOtherUserChangingSize) {

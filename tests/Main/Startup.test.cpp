@@ -490,7 +490,7 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          "",
          [](const TestSupport::TempDir& dir) { std::filesystem::remove(dir.file("tarvel.cfg")); },
          1,
-         {"Can't read the game's configuration file tarvel.cfg in ", "there is no such file"}},
+         {"Can't read the game's configuration file tarvel.cfg in ", "no such file"}},
         {"a folder for the configuration file",
          {},
          "",
@@ -499,7 +499,7 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
              std::filesystem::create_directory(dir.file("tarvel.cfg"));
          },
          1,
-         {"configuration file tarvel.cfg in ", "it is a folder"}},
+         {"configuration file tarvel.cfg in ", "it is a directory"}},
         {"an extra file after a pair",
          {"MUSIC_ON==NO", "my.cfg"},
          "",
@@ -609,13 +609,59 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          ABORTED,
          {"ABORT: GameGraphics - Failed to get Model for: COW: models/cow.pmf has no model calf "
           "(it has cow)"}},
+        {"a missing sound",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             std::filesystem::remove(dir.file("sounds/shoot.ogg"));
+         },
+         GOES_ON,
+         {"WARNING: Can't load sound sounds/shoot.ogg: no such file"}},
+        {"a sound cut short",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             std::filesystem::resize_file(dir.file("sounds/woohoo.ogg"), 200);
+         },
+         GOES_ON,
+         {"WARNING: Can't load sound sounds/woohoo.ogg: it is an Ogg file without whole Vorbis "
+          "headers"}},
+        {"an unknown key in an input layout",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             replaceIn(dir, "input/anyinput.cfg", "KEY:SPACE", "KEY:SPCE");
+         },
+         GOES_ON,
+         {"WARNING: Input layout input/anyinput.cfg: switch SPACE: trigger \"KEY:SPCE\": "
+          "unknown key \"SPCE\""}},
+        {"three delays in an input layout",
+         {},
+         "",
+         [](const TestSupport::TempDir& dir) {
+             replaceIn(dir, "input/anyinput.cfg", "ANYINPUT_RETURN_DELAYS == 0, 0, 0, 0",
+                       "ANYINPUT_RETURN_DELAYS == 0, 0, 0");
+         },
+         ABORTED,
+         {"ABORT: Failed to create ANYINPUT InputController using input/anyinput.cfg: switch "
+          "RETURN: delays \"0, 0, 0\": 3 numbers, needs 4"}},
     };
+    // A quick splash, and a sound device that takes everything, so that every sound is loaded.
+    const std::vector<std::string> quick = {"SPLASH_FADE_START_DELAY==100",
+                                            "SPLASH_FADE_DURATION==100"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::TempDir dir;
-        GameRun game(dir, c.settings, c.args, c.edit);
+        std::vector<std::string> args = quick;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        GameRun game(dir, c.settings, args, [&c](const TestSupport::TempDir& data) {
+            data.write("alsoft.conf", "[general]\ndrivers=null\n");
+            if (c.edit) {
+                c.edit(data);
+            }
+        });
         if (c.status == GOES_ON) {
-            EXPECT_TRUE(game.waitFor("INIT -> SPLASH")) << game.errors();
+            EXPECT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
         } else {
             const Result result = game.finish();
             EXPECT_EQ(result.status, c.status) << result.errors;

@@ -1,5 +1,6 @@
 // The program's entry point: command line and configuration, the five top-level objects,
 // the run, and the teardown.
+#include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
@@ -101,28 +102,6 @@ CommandLine readCommandLine(int argc, char** argv) {
     return line;
 }
 
-// Why the game's configuration file could not be read.
-std::string whyUnreadable(const std::string& fileName) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(fileName, error);
-    if (!std::filesystem::exists(status)) {
-        return "there is no such file";
-    }
-    if (std::filesystem::is_directory(status)) {
-        return "it is a folder";
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return "it is not a regular file";
-    }
-    if (std::filesystem::file_size(fileName, error) == 0) {
-        return "it is empty";
-    }
-    if (Files::TextFile::size(fileName) <= 0) {
-        return "it cannot be opened for reading";
-    }
-    return "it ends inside a quoted value, or its selector blocks nest too deep";
-}
-
 // The window's width or height, checked. A value from the player's settings file that is no
 // usable size falls back to the game's own, with a warning; from anywhere else it is refused
 // (problem says why).
@@ -222,7 +201,7 @@ int run(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::current_path(error);
         std::cerr << "Can't read the game's configuration file " << CONFIG_FILE << " in "
                   << (error ? std::string("the current folder") : folder.string()) << ": "
-                  << whyUnreadable(CONFIG_FILE) << "."
+                  << CFG::fileProblem(CONFIG_FILE) << "."
                   << (std::filesystem::exists(CONFIG_FILE, error)
                           ? ""
                           : " The game starts inside its data folder (scripts/play starts it "
