@@ -1,7 +1,8 @@
 #include "Media/TGA.h"
 
+#include "Util/FileProblem.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -212,18 +213,6 @@ void publish(const Header& header, std::unique_ptr<unsigned char[]> image, int& 
     pixels = image.release();
 }
 
-// The system's text for an error number, starting in lower case to follow a colon.
-std::string systemReason(int error) {
-    if (error == ENOENT) {
-        return "no such file";
-    }
-    std::string text = std::strerror(error);
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    }
-    return text;
-}
-
 class FileHandle {
 public:
     explicit FileHandle(const std::string& fileName)
@@ -240,12 +229,12 @@ public:
     // Size of a regular file; anything else (a directory, a pipe, a device) is no image.
     bool regularFileSize(std::size_t& size, std::string& problem) const {
         if (m_fd < 0) {
-            problem = systemReason(m_openError);
+            problem = Util::systemReason(m_openError);
             return false;
         }
         struct stat info {};
         if (::fstat(m_fd, &info) != 0) {
-            problem = systemReason(errno);
+            problem = Util::systemReason(errno);
             return false;
         }
         if (!S_ISREG(info.st_mode) || info.st_size < 0) {
@@ -265,7 +254,7 @@ public:
                 continue;
             }
             if (got <= 0) {
-                problem = got < 0 ? "read error: " + systemReason(errno)
+                problem = got < 0 ? "read error: " + Util::systemReason(errno)
                                   : std::string("the file got shorter while it was read");
                 return false;
             }

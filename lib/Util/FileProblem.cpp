@@ -9,8 +9,6 @@
 
 namespace Util {
 
-namespace {
-
 std::string systemReason(int error) {
     if (error == ENOENT) {
         return "no such file";
@@ -21,8 +19,6 @@ std::string systemReason(int error) {
     }
     return text;
 }
-
-} // namespace
 
 std::string fileProblem(const std::string& path) {
     struct stat info {};

@@ -9,4 +9,8 @@ namespace Util {
 // or the system's reason. Empty text when it is a regular file with something to read.
 std::string fileProblem(const std::string& path);
 
+// The system's text for an error number, starting in lower case to follow a colon ("no such
+// file" for a missing one).
+std::string systemReason(int error);
+
 } // namespace Util
