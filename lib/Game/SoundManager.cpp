@@ -103,9 +103,8 @@ struct SoundManager::Impl {
         const auto number = [&](size_t field) {
             try {
                 return Util::strToNum<int>(fields[field], 10);
-            } catch (const Util::ConversionError&) {
-                throw Util::ConversionError(fields[field], fileName + ", effect " + fields[0] +
-                                                               ": reading GAME_EFFECTS");
+            } catch (const Util::ConversionError& error) {
+                throw error.within(fileName + ", effect " + fields[0] + ": reading GAME_EFFECTS");
             }
         };
         effect.gain = number(3);

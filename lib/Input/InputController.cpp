@@ -20,6 +20,7 @@
 #include "Input/Switch.h"
 #include "Input/SwitchController.h"
 #include "Util/ConversionError.h"
+#include "Util/StringUtils.h"
 #include "Util/Warning.h"
 
 #include <iterator>
@@ -46,11 +47,7 @@ const std::string ACTION_KEYS[] = {"PRESS", "RELEASE", "HOLD", "HOLDREL"};
 
 // "a, b, c"; "none" for an empty set.
 std::string joined(const I_ScreenAreaRenderer::NameSet& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text.empty() ? "none" : text;
+    return names.empty() ? "none" : Util::join(names);
 }
 
 } // namespace

@@ -184,7 +184,7 @@ bool WAVFile::load() {
     }
     std::vector<unsigned char> data(chunkSize);
     if (!in.read(data.data(), chunkSize)) {
-        return fail("it cannot be opened for reading");
+        return fail("the sample data cannot be read");
     }
     m_channels = static_cast<int>(channels);
     m_rate = static_cast<int>(rate);

@@ -44,14 +44,6 @@ std::string oneLine(const std::string& log) {
     return out;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) {
-        out += (out.empty() ? "" : ", ") + name;
-    }
-    return out;
-}
-
 // The file name without directory and extension.
 std::string baseNameOf(const std::string& file) {
     const auto slash = file.find_last_of('/');
@@ -121,7 +113,7 @@ Model* ModelMaker::create(const std::string& file, const std::string& modelName,
             result = create(blueprint, missing);
             if (result && !missing.empty()) {
                 addProblem(problem, "model " + modelName + " of " + getLoadDir() + file +
-                                        " lacks the parts " + joined(missing) +
+                                        " lacks the parts " + Util::join(missing) +
                                         ", which have no triangles");
             }
         }
@@ -190,9 +182,10 @@ Model* ModelMaker::createFromDefinition(const std::string& file, const std::stri
     Model* model = create(blueprint, missing);
     // An unreadable file is reason enough for whatever is missing.
     if (read && !missing.empty()) {
-        addProblem(problem, parts.empty() ? path + " has no " + prefix +
-                                                "PARTS key and there is no mesh " + baseName
-                                          : path + " names parts with no mesh: " + joined(missing));
+        addProblem(problem,
+                   parts.empty()
+                       ? path + " has no " + prefix + "PARTS key and there is no mesh " + baseName
+                       : path + " names parts with no mesh: " + Util::join(missing));
     }
     return model;
 }
@@ -228,7 +221,7 @@ std::string ModelMaker::whyNoModel(const std::string& file, const std::string& m
             models.push_back(baseNameOf(file));
         }
         if (std::find(models.begin(), models.end(), modelName) == models.end()) {
-            return path + " has no model " + modelName + " (it has " + joined(models) + ")";
+            return path + " has no model " + modelName + " (it has " + Util::join(models) + ")";
         }
         return "model " + modelName + " of " + path + " has no parts with triangles";
     }
@@ -236,7 +229,7 @@ std::string ModelMaker::whyNoModel(const std::string& file, const std::string& m
     if (!file.empty() && m_fileManager &&
         m_fileManager->getInfo(file, meshNames, materialNames, textureNames)) {
         return "there is no mesh " + modelName + " (" + getLoadDir() + file + " has " +
-               (meshNames.empty() ? std::string("none") : joined(meshNames)) + ")";
+               (meshNames.empty() ? std::string("none") : Util::join(meshNames)) + ")";
     }
     return "there is no mesh " + modelName;
 }

@@ -41,8 +41,8 @@ T number(const CFG::Info& info, const std::string& key) {
     const std::string text = info.get(key);
     try {
         return Util::strToNum<T>(text, 10);
-    } catch (const Util::ConversionError&) {
-        throw Util::ConversionError(text + " (" + key + ")");
+    } catch (const Util::ConversionError& error) {
+        throw error.within(key);
     }
 }
 

@@ -19,4 +19,17 @@ std::string trim(std::string_view text, std::string_view chars = WHITESPACE);
 int splitString(std::string_view text, std::string_view separator, std::vector<std::string>& out,
                 bool keepEmpty, bool trim);
 
+// The pieces in order with separator between them, for messages ("a, b, c").
+template <typename Pieces>
+std::string join(const Pieces& pieces, std::string_view separator = ", ") {
+    std::string out;
+    for (const auto& piece : pieces) {
+        if (!out.empty()) {
+            out.append(separator);
+        }
+        out.append(piece);
+    }
+    return out;
+}
+
 } // namespace Util

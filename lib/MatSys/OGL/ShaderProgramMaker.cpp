@@ -59,12 +59,8 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
     // Materials on the program are not made; the store asks again at the next request.
     std::string errorText;
     if (!program->link(shaders, errorText)) {
-        std::string names;
-        for (const std::string& shaderName : shaderNames) {
-            names += (names.empty() ? "" : ", ") + shaderName;
-        }
-        Util::warnOnce("Can't link shader program " + name + " (shaders " + names +
-                       "): " + Shader::oneLine(errorText));
+        Util::warnOnce("Can't link shader program " + name + " (shaders " +
+                       Util::join(shaderNames) + "): " + Shader::oneLine(errorText));
         return nullptr;
     }
     program->setParams(params);
