@@ -42,8 +42,6 @@ const std::string GameLogic::STATE_GAMEOVER = "GAMEOVER";
 namespace {
 
 const std::string GAME_CONTROLLER = "GAME";
-// The end-of-level state, which hands back to the game for the next level.
-const std::string END_LEVEL_STATE = "ENDLEVEL";
 
 // Makes the game layout's "PLAYER" areas, which follow the cannon on the screen.
 class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
@@ -118,7 +116,7 @@ void GameLogic::setPause(bool paused) {
 void GameLogic::onEnter(const std::string& fromState, const std::string&) {
     if (!view) {
         newGame();
-    } else if (fromState == END_LEVEL_STATE) {
+    } else if (fromState == STATE_ENDLEVEL) {
         world->newLevel(levelCount);
         creator->newLevel(levelCount);
         player->reset();

@@ -23,11 +23,6 @@ namespace MatSys {
 
 namespace {
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Whether the store says anything about the material: one of its keys, or a key of the file
 // that starts with its name (a program defined under the material's own name, say).
 bool isDefined(const CFG::Info& info, const std::string& name, const std::string& programName) {
@@ -97,7 +92,7 @@ Material* MaterialMaker::create(const std::string& name, const std::string& prog
 }
 
 Material* MaterialMaker::create(const std::string& name, const ShaderParams* params) {
-    if (!m_matdefExt.empty() && endsWith(name, m_matdefExt)) {
+    if (!m_matdefExt.empty() && name.ends_with(m_matdefExt)) {
         const std::string base = name.substr(0, name.rfind('.'));
         return create(base, params, m_loadDir + name);
     }

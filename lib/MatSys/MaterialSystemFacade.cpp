@@ -15,6 +15,8 @@
 #include "Util/RGBA.h"
 #include "Util/StrToNum.h"
 
+#include <filesystem>
+
 namespace MatSys {
 
 struct MaterialSystemFacade::Impl {
@@ -63,8 +65,7 @@ namespace {
 
 // The folder of the file, or the current folder when the path names none.
 std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    return std::filesystem::path(path).parent_path().string();
 }
 
 } // namespace

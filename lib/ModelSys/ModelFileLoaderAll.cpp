@@ -5,15 +5,6 @@
 
 namespace ModelSys {
 
-namespace {
-
-bool endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-} // namespace
-
 ModelFileLoaderAll::ModelFileLoaderAll(MeshStore* meshStore, MatSys::MaterialStore* materialStore,
                                        MatSys::TextureStore* textureStore,
                                        const std::string& loadDir)
@@ -53,10 +44,10 @@ bool ModelFileLoaderAll::load(const std::string& file, std::vector<std::string>&
                               std::vector<std::string>& materialNames,
                               std::vector<std::string>& textureNames, std::string& errorLog) {
     errorLog.clear();
-    if (endsWith(file, ".obj")) {
+    if (file.ends_with(".obj")) {
         return m_objLoader->load(file, meshNames, materialNames, textureNames, errorLog);
     }
-    if (endsWith(file, ".pmf")) {
+    if (file.ends_with(".pmf")) {
         return m_pmfLoader->load(file, meshNames, materialNames, textureNames, errorLog);
     }
     errorLog = "ModelFileLoaderAll::load - Can't determine model file type for " + file;

@@ -2,6 +2,8 @@
 
 #include "ModelSys/ModelFileLoader.h"
 
+#include <filesystem>
+
 namespace ModelSys {
 
 ModelFileManager::ModelFileManager(ModelFileLoader* loader)
@@ -69,8 +71,7 @@ bool ModelFileManager::getInfo(const std::string& file, std::vector<std::string>
 }
 
 std::string ModelFileManager::keyOf(const std::string& file) {
-    const auto slash = file.find_last_of('/');
-    return slash == std::string::npos ? file : file.substr(slash + 1);
+    return std::filesystem::path(file).filename().string();
 }
 
 } // namespace ModelSys

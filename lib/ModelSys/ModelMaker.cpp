@@ -12,16 +12,12 @@
 #include "Util/StringUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace ModelSys {
 
 namespace {
-
-bool endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
 
 // Adds one more defect to a one-line report.
 void addProblem(std::string& problem, const std::string& more) {
@@ -46,10 +42,7 @@ std::string oneLine(const std::string& log) {
 
 // The file name without directory and extension.
 std::string baseNameOf(const std::string& file) {
-    const auto slash = file.find_last_of('/');
-    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    const auto dot = name.find_last_of('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    return std::filesystem::path(file).stem().string();
 }
 
 } // namespace
@@ -95,7 +88,7 @@ Model* ModelMaker::create(const std::string& file, const std::string& modelName)
 Model* ModelMaker::create(const std::string& file, const std::string& modelName,
                           std::string& problem) const {
     problem.clear();
-    if (endsWith(file, ".tdm")) {
+    if (file.ends_with(".tdm")) {
         Model* model = createFromDefinition(file, modelName, problem);
         if (!model && problem.empty()) {
             problem = getLoadDir() + file + " names no model";
@@ -104,7 +97,7 @@ Model* ModelMaker::create(const std::string& file, const std::string& modelName,
     }
     Model* result = nullptr;
     const bool loaded = !file.empty() && loadModelFile(file, problem);
-    if (loaded && endsWith(file, ".pmf")) {
+    if (loaded && file.ends_with(".pmf")) {
         const MeshStore* meshes = getMeshStore();
         Blueprint blueprint;
         if (meshes && !meshes->exists(modelName) &&
@@ -212,7 +205,7 @@ std::string ModelMaker::whyNoModel(const std::string& file, const std::string& m
         return file.empty() ? "neither a model file nor a model name is given"
                             : "no model name is given for " + getLoadDir() + file;
     }
-    if (endsWith(file, ".pmf")) {
+    if (file.ends_with(".pmf")) {
         const std::string path = getLoadDir() + file;
         const CFG::Info info(path, CFG::getDefaultOverrides());
         std::vector<std::string> models;

@@ -9,6 +9,8 @@
 #include "Util/StringUtils.h"
 #include "Util/Warning.h"
 
+#include <filesystem>
+
 namespace ModelSys {
 
 namespace {
@@ -26,13 +28,7 @@ std::vector<std::string> words(const std::string& text) {
 
 // "models/gear.pmf" -> "gear"
 std::string baseName(const std::string& fileName) {
-    const auto slash = fileName.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-    const auto dot = name.find_last_of('.');
-    if (dot != std::string::npos) {
-        name.erase(dot);
-    }
-    return name;
+    return std::filesystem::path(fileName).stem().string();
 }
 
 // The number under key; a value that is no number throws, naming the key after the text.

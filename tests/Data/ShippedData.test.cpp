@@ -15,6 +15,7 @@
 #include "ModelSys/PolyModelFile.h"
 
 #include "ModelSys/ModelTestSupport.h"
+#include "support/SoftwareProgramMaker.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,21 +53,7 @@ Names filesEndingWith(const std::string& folder, const std::string& ending) {
 
 // Materials are defined by the game's configuration, not here: any name becomes a plain
 // colour, so only the models themselves are under test.
-struct AnyProgramMaker : MatSys::I_ShaderProgramMaker {
-    MatSys::I_ShaderProgram* create(const std::string&, const MatSys::ShaderParams& params,
-                                    const std::vector<std::string>&) override {
-        return new MatSys::SW::SoftwareColorShaderProgram(params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string&,
-                                    const MatSys::ShaderParams& params) override {
-        return new MatSys::SW::SoftwareColorShaderProgram(params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string&, const MatSys::ShaderParams& params,
-                                    const std::string&) override {
-        return new MatSys::SW::SoftwareColorShaderProgram(params);
-    }
-    void setLoadDir(const std::string&) override {}
-};
+using AnyProgramMaker = TestSupport::SoftwareProgramMaker<MatSys::SW::SoftwareColorShaderProgram>;
 
 // The material system looks for definitions in an empty scratch folder, so every material
 // the models name comes out plain and no texture is ever loaded.

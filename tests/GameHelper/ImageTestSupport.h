@@ -12,6 +12,7 @@
 
 #include "support/GLWindow.h"
 #include "support/LitBox.h"
+#include "support/SoftwareProgramMaker.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
@@ -26,21 +27,7 @@
 namespace ImageTest {
 
 // Every program is a software texture program, which tints only when its material asks.
-struct SoftwareMaker : MatSys::I_ShaderProgramMaker {
-    MatSys::I_ShaderProgram* create(const std::string&, const MatSys::ShaderParams& params,
-                                    const std::vector<std::string>&) override {
-        return new MatSys::SW::SoftwareTextureShaderProgram(params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string&,
-                                    const MatSys::ShaderParams& params) override {
-        return new MatSys::SW::SoftwareTextureShaderProgram(params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string&, const MatSys::ShaderParams& params,
-                                    const std::string&) override {
-        return new MatSys::SW::SoftwareTextureShaderProgram(params);
-    }
-    void setLoadDir(const std::string&) override {}
-};
+using SoftwareMaker = TestSupport::SoftwareProgramMaker<MatSys::SW::SoftwareTextureShaderProgram>;
 
 // An uncompressed 24-bit TGA of one colour, rows from the bottom.
 inline std::string tga(int width, int height, unsigned char r, unsigned char g, unsigned char b) {

@@ -24,13 +24,6 @@
 
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Result {
     int status = -1;
     std::string errors;
@@ -99,7 +92,7 @@ Result finishTarvel(const TestSupport::TempDir& dir, pid_t pid, int timeoutSecon
     if (ended == pid) {
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    result.errors = readText(dir.file("stderr.txt"));
+    result.errors = TestSupport::readFile(dir.file("stderr.txt"));
     return result;
 }
 
@@ -244,7 +237,7 @@ public:
         return result;
     }
 
-    std::string errors() const { return readText(m_dir.file("stderr.txt")); }
+    std::string errors() const { return TestSupport::readFile(m_dir.file("stderr.txt")); }
 
 private:
     bool waitUntil(const std::function<bool()>& condition, int seconds) {
@@ -393,7 +386,7 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsReportedAndNotUsed) {
         EXPECT_EQ(result.reported("SHARED"), "from the game's file");
         EXPECT_EQ(result.reported("FROM_SETTINGS"), "");
         if (!contents.empty()) {
-            EXPECT_EQ(readText(file), contents);
+            EXPECT_EQ(TestSupport::readFile(file), contents);
         }
     }
     // A missing settings file is the first run: nothing to say.
@@ -425,7 +418,7 @@ TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
     const Result result = game.finish();
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors.find("-> EXIT"), std::string::npos) << "the exit state is not needed";
-    const std::string settings = readText(dir.file("SETTINGS_tarvel.cfg"));
+    const std::string settings = TestSupport::readFile(dir.file("SETTINGS_tarvel.cfg"));
     EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "5") << "the game that was on counts\n"
                                                        << settings;
     EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
@@ -447,7 +440,7 @@ TEST(Startup, CommandLinePairsHoldForTheirRunOnly) {
     EXPECT_EQ(result.reported("SCREEN_WIDTH"), "640");
     EXPECT_EQ(result.reported("BEST_SCORE"), "1");
     // the next one has what the settings file and the game's configuration say.
-    const std::string settings = readText(dir.file("SETTINGS_tarvel.cfg"));
+    const std::string settings = TestSupport::readFile(dir.file("SETTINGS_tarvel.cfg"));
     EXPECT_EQ(savedValue(settings, "MUSIC_ON"), "YES") << settings;
     EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
     EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
@@ -457,7 +450,7 @@ TEST(Startup, CommandLinePairsHoldForTheirRunOnly) {
 // Edits of the copied data for the table below.
 void replaceIn(const TestSupport::TempDir& dir, const std::string& file, const std::string& from,
                const std::string& to) {
-    std::string text = readText(dir.file(file));
+    std::string text = TestSupport::readFile(dir.file(file));
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
     dir.write(file, text.replace(at, from.size(), to));

@@ -1,6 +1,7 @@
 #include "MatSys/OGL/Color.h"
 #include "MatSys/OGL/ColorMaker.h"
 
+#include "support/FullWindowQuad.h"
 #include "support/GLWindow.h"
 
 #include <GL/glew.h>
@@ -12,20 +13,6 @@
 namespace {
 
 using Pixel = std::vector<unsigned char>;
-
-// Fills the whole window with one quad in the current colour.
-void drawFullQuad() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glBegin(GL_QUADS);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
-}
 
 TEST(Color, MakerGivesDefaultOrGivenValue) {
     MatSys::OGL::ColorMaker maker;
@@ -54,7 +41,7 @@ TEST(Color, UseMakesItTheDrawingColour) {
     EXPECT_NEAR(current[3], 51.0f / 255.0f, 1e-6);
 
     // The window may have no alpha bits, so the pixel is compared without it.
-    drawFullQuad();
+    TestSupport::drawFullWindowQuad();
     const Pixel drawn = window.pixel(64, 64);
     EXPECT_EQ(Pixel(drawn.begin(), drawn.begin() + 3), (Pixel{255, 128, 0}));
 }

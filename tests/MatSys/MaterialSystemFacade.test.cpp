@@ -10,7 +10,10 @@
 #include "Util/ConversionError.h"
 
 #include "support/ErrorCapture.h"
+#include "support/FullWindowQuad.h"
 #include "support/GLWindow.h"
+#include "support/SoftwareProgramMaker.h"
+#include "support/TGABytes.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
@@ -31,63 +34,20 @@ using MatSys::MaterialSystemFacade;
 using Pixel = std::vector<unsigned char>;
 
 // Stands in for the game's maker: every program is a software colour program.
-struct SoftwareMaker : MatSys::I_ShaderProgramMaker {
-    MatSys::I_ShaderProgram* create(const std::string&, const MatSys::ShaderParams& params,
-                                    const std::vector<std::string>&) override {
-        return new MatSys::SW::SoftwareColorShaderProgram(params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string&,
-                                    const MatSys::ShaderParams& params) override {
-        return new MatSys::SW::SoftwareColorShaderProgram(params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string&, const MatSys::ShaderParams& params,
-                                    const std::string&) override {
-        return new MatSys::SW::SoftwareColorShaderProgram(params);
-    }
-    void setLoadDir(const std::string&) override {}
-};
+using SoftwareMaker = TestSupport::SoftwareProgramMaker<MatSys::SW::SoftwareColorShaderProgram>;
 
 const std::string FIXTURES = "matsys/materials/";
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(TestSupport::dataPath(FIXTURES + name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A 2x2 uncompressed 24-bit TGA image of one colour.
-std::string tgaOf(unsigned char r, unsigned char g, unsigned char b) {
-    std::string image(18, '\0');
-    image[2] = 2;
-    image[12] = 2;
-    image[14] = 2;
-    image[16] = 24;
-    for (int i = 0; i < 4; ++i) {
-        image += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
-    }
-    return image;
+    return TestSupport::readFile(TestSupport::dataPath(FIXTURES + name));
 }
 
 // Draws the unit square, textured from corner to corner, over the whole window and reads the
 // middle pixel without its alpha (the window may have none).
 Pixel drawQuad(const TestSupport::GLWindow& window) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    TestSupport::drawFullWindowQuad();
     const Pixel pixel = window.pixel(window.width() / 2, window.height() / 2);
     return Pixel(pixel.begin(), pixel.begin() + 3);
 }
@@ -126,7 +86,7 @@ TEST(MaterialSystemFacade, WithoutAMakerMaterialsUseGLSLProgramsAndTextures) {
     TestSupport::GLWindow window;
     TestSupport::TempDir dir;
     dir.write("tinted.matdef", fixture("tinted.matdef"));
-    dir.write("pixel.NMIP.NCMP.tga", tgaOf(200, 200, 100));
+    dir.write("pixel.NMIP.NCMP.tga", TGABytes::oneColour(2, 2, 200, 200, 100));
     MaterialSystemFacade facade(dir.file("materials.cfg"), nullptr);
 
     Material* tinted = facade.getMaterialStore()->get("tinted.matdef", true);
@@ -191,7 +151,7 @@ TEST(MaterialSystemFacade, APathWithoutAFolderLoadsFromTheCurrentFolder) {
     TestSupport::GLWindow window;
     TestSupport::TempDir dir;
     dir.write("mats.cfg", "wall_PROG == flat\nwall_MAT_TEXTURES == 0:brick.tga\n");
-    dir.write("brick.tga", tgaOf(10, 20, 30));
+    dir.write("brick.tga", TGABytes::oneColour(2, 2, 10, 20, 30));
     std::filesystem::current_path(dir.path());
 
     MaterialSystemFacade facade("mats.cfg", new SoftwareMaker);

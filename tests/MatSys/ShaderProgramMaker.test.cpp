@@ -5,6 +5,7 @@
 #include "MatSys/ShaderStore.h"
 
 #include "support/ErrorCapture.h"
+#include "support/FullWindowQuad.h"
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
 
@@ -37,12 +38,7 @@ struct GLSLStores {
 std::vector<unsigned char> drawWith(TestSupport::GLWindow& window) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBegin(GL_QUADS);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    TestSupport::drawFullWindowQuad();
     return window.pixel(window.width() / 2, window.height() / 2);
 }
 

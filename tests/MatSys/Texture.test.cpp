@@ -2,9 +2,10 @@
 #include "MatSys/OGL/TextureMaker.h"
 #include "MatSys/TextureStore.h"
 
-#include "Media/TGABytes.h"
 #include "support/ErrorCapture.h"
+#include "support/FullWindowQuad.h"
 #include "support/GLWindow.h"
+#include "support/TGABytes.h"
 #include "support/TempDir.h"
 
 #include <GL/glew.h>
@@ -93,16 +94,7 @@ TEST(Texture, DrawsItsPixelsBottomRowFirst) {
         glClear(GL_COLOR_BUFFER_BIT);
         glColor4f(1, 1, 1, 1);
         texture->beginUsing(0);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0);
-        glVertex2f(-1, -1);
-        glTexCoord2f(1, 0);
-        glVertex2f(1, -1);
-        glTexCoord2f(1, 1);
-        glVertex2f(1, 1);
-        glTexCoord2f(0, 1);
-        glVertex2f(-1, 1);
-        glEnd();
+        TestSupport::drawFullWindowQuad();
         texture->endUsing(0);
 
         // A grey image has only the first byte of each colour, shown on all three channels.

@@ -1,6 +1,6 @@
 #include "Media/TGA.h"
 
-#include "Media/TGABytes.h"
+#include "support/TGABytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,8 @@
 #include "Render/I_RenderQueue.h"
 #include "Render/I_VertexArray.h"
 
+#include "support/SoftwareProgramMaker.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -100,24 +102,11 @@ struct RecordingQueue : Render::I_RenderQueue {
 // Stands in for the game's program maker: the one program of the test materials, "flat", is a
 // software colour program, so no shader source is needed. Any other program cannot be made,
 // so neither can a material without a definition.
-struct SoftwareMaker : MatSys::I_ShaderProgramMaker {
-    static MatSys::I_ShaderProgram* make(const std::string& name,
-                                         const MatSys::ShaderParams& params) {
-        return name != "flat" ? nullptr : new MatSys::SW::SoftwareColorShaderProgram(params);
+struct SoftwareMaker : TestSupport::SoftwareProgramMaker<MatSys::SW::SoftwareColorShaderProgram> {
+    MatSys::I_ShaderProgram* make(const std::string& name,
+                                  const MatSys::ShaderParams& params) override {
+        return name != "flat" ? nullptr : SoftwareProgramMaker::make(name, params);
     }
-    MatSys::I_ShaderProgram* create(const std::string& name, const MatSys::ShaderParams& params,
-                                    const std::vector<std::string>&) override {
-        return make(name, params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string& name,
-                                    const MatSys::ShaderParams& params) override {
-        return make(name, params);
-    }
-    MatSys::I_ShaderProgram* create(const std::string& name, const MatSys::ShaderParams& params,
-                                    const std::string&) override {
-        return make(name, params);
-    }
-    void setLoadDir(const std::string&) override {}
 };
 
 } // namespace ModelTest

@@ -19,7 +19,9 @@
 #include "Render/ViewData.h"
 
 #include "support/GLWindow.h"
+#include "support/TGABytes.h"
 #include "support/TempDir.h"
+#include "support/Views.h"
 
 #include <GL/glew.h>
 #include <gmock/gmock.h>
@@ -70,26 +72,6 @@ Loaded load(ModelSys::ModelFileLoaderObj& loader, const std::string& file) {
 
 Floats floatsOf(const ModelSys::MeshStore& store, const std::string& mesh) {
     return static_cast<const MemoryArray*>(store.get(mesh)->getVertexArray())->floats();
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A 2x2 uncompressed 24-bit TGA image of one colour.
-std::string tgaOf(unsigned char r, unsigned char g, unsigned char b) {
-    std::string image(18, '\0');
-    image[2] = 2;
-    image[12] = 2;
-    image[14] = 2;
-    image[16] = 24;
-    for (int i = 0; i < 4; ++i) {
-        image += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
-    }
-    return image;
 }
 
 TEST(ObjLoader, MeshNamesAndGeometryFollowTheFileName) {
@@ -198,8 +180,9 @@ TEST(ObjLoader, FailuresAreLoggedAndStopTheLoad) {
 struct WithMaterials {
     explicit WithMaterials(const std::string& config, bool withDefaults = true) {
         dir.write("materials.cfg", config);
-        dir.write("red.matdef", readFile(TestSupport::dataPath("matsys/materials/red.matdef")));
-        dir.write("brick.tga", tgaOf(200, 100, 50));
+        dir.write("red.matdef",
+                  TestSupport::readFile(TestSupport::dataPath("matsys/materials/red.matdef")));
+        dir.write("brick.tga", TGABytes::oneColour(2, 2, 200, 100, 50));
         facade = std::make_unique<MatSys::MaterialSystemFacade>(dir.file("materials.cfg"),
                                                                 new SoftwareMaker);
         loader = std::make_unique<ModelSys::ModelFileLoaderObj>(
@@ -326,20 +309,6 @@ TEST(ObjLoader, MaterialsThatCannotBeMadeFailTheLoad) {
     }
 }
 
-Render::ViewData flatView(int width, int height) {
-    Render::ViewData v;
-    v.maxZ = 100.0f;
-    v.x = 0;
-    v.y = 0;
-    v.width = width;
-    v.height = height;
-    v.xScale = 1.0f;
-    v.yScale = 1.0f;
-    v.vsync = 0;
-    v.is3D = false;
-    return v;
-}
-
 TEST(ObjLoader, LoadedModelsDrawThroughTheRenderController) {
     TestSupport::GLWindow window(64, 64);
     TestSupport::TempDir dir;
@@ -354,7 +323,7 @@ TEST(ObjLoader, LoadedModelsDrawThroughTheRenderController) {
 
     OGL::Controller controller(Render::ViewData{});
     controller.init();
-    controller.setViewData(flatView(64, 64));
+    controller.setViewData(TestSupport::flatView(64, 64));
     MathStuff::Orientation<float> camera;
     camera.direction = {0, 0, -1};
     camera.up = {0, 1, 0};

@@ -3,6 +3,7 @@
 #include "Render/OGL/VertexBufferObject.h"
 #include "Util/RGBA.h"
 #include "support/GLWindow.h"
+#include "support/Views.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>
@@ -19,29 +20,6 @@ namespace {
 
 using Matrix = std::array<float, 16>;
 using Vec = MathStuff::Vector3<float>;
-
-Render::ViewData view3D(int width, int height) {
-    Render::ViewData v;
-    v.minZ = 1.0f;
-    v.maxZ = 100.0f;
-    v.fov = 90.0f;
-    v.x = 0;
-    v.y = 0;
-    v.width = width;
-    v.height = height;
-    v.xScale = 1.0f;
-    v.yScale = 1.0f;
-    v.vsync = 0;
-    v.is3D = true;
-    return v;
-}
-
-Render::ViewData view2D(int width, int height) {
-    Render::ViewData v = view3D(width, height);
-    v.minZ = 0.0f;
-    v.is3D = false;
-    return v;
-}
 
 // Written out from the definitions of a perspective and an orthographic projection, so the
 // expectations do not come from the functions the controller calls.
@@ -110,7 +88,7 @@ MathStuff::Orientation<float> camera(Vec position, Vec direction, Vec up) {
 using Pixel = std::vector<unsigned char>;
 
 TEST(ControllerTest, IsBuiltBeforeAnyContextExists) {
-    const Render::ViewData v = view3D(640, 480);
+    const Render::ViewData v = TestSupport::perspectiveView(640, 480);
     OGL::Controller controller(v);
     EXPECT_EQ(controller.getViewData().width, 640);
     EXPECT_EQ(controller.getViewData().fov, 90.0f);
@@ -119,7 +97,7 @@ TEST(ControllerTest, IsBuiltBeforeAnyContextExists) {
 
 TEST(ControllerTest, AbilitiesOfTheDriver) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     for (int ability = 0; ability <= 5; ++ability) {
         EXPECT_TRUE(controller.haveAbility(ability)) << ability;
     }
@@ -135,7 +113,7 @@ TEST(ControllerTest, WithoutBufferObjectsAbilitiesAreFalseAndArraysLiveInClientM
            "-GL_ARB_vertex_buffer_object -GL_EXT_pixel_buffer_object -GL_EXT_framebuffer_blit",
            1);
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     for (int ability = 0; ability <= 5; ++ability) {
         EXPECT_FALSE(controller.haveAbility(ability)) << ability;
     }
@@ -150,7 +128,7 @@ TEST(ControllerTest, WithoutBufferObjectsAbilitiesAreFalseAndArraysLiveInClientM
 
 TEST(ControllerTest, VertexArraysAreBufferObjectsWhenTheDriverHasThem) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     for (bool writeOnly : {true, false}) {
         std::unique_ptr<Render::I_VertexArray> array(controller.createVertexArray(240, writeOnly));
         ASSERT_NE(array, nullptr);
@@ -162,7 +140,7 @@ TEST(ControllerTest, VertexArraysAreBufferObjectsWhenTheDriverHasThem) {
 
 TEST(ControllerTest, RenderBufferFactoryReturnsOnlyCompleteBuffers) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     std::unique_ptr<Render::I_RenderBuffer> good(
         controller.createRenderBuffer(64, 32, Render::I_RenderBuffer::RBUF_FB_RGBA, 0));
     ASSERT_NE(good, nullptr);
@@ -179,7 +157,7 @@ TEST(ControllerTest, InitSetsUpCullingAndSwitchesLightingOff) {
     glCullFace(GL_FRONT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     controller.init();
     EXPECT_EQ(glInt(GL_FRONT_FACE), GL_CCW);
     EXPECT_EQ(glInt(GL_CULL_FACE_MODE), GL_BACK);
@@ -190,7 +168,7 @@ TEST(ControllerTest, InitSetsUpCullingAndSwitchesLightingOff) {
 TEST(ControllerTest, PerspectiveViewData) {
     TestSupport::GLWindow window(160, 120);
     OGL::Controller controller(Render::ViewData{});
-    Render::ViewData v = view3D(100, 50);
+    Render::ViewData v = TestSupport::perspectiveView(100, 50);
     v.x = 10;
     v.y = 20;
     v.fov = 60.0f;
@@ -216,7 +194,7 @@ TEST(ControllerTest, OrthographicViewData) {
     TestSupport::GLWindow window;
     for (const Case& c : cases) {
         OGL::Controller controller(Render::ViewData{});
-        Render::ViewData v = view2D(100, 50);
+        Render::ViewData v = TestSupport::flatView(100, 50);
         v.xScale = c.xScale;
         v.yScale = c.yScale;
         v.minZ = c.minZ;
@@ -232,7 +210,7 @@ TEST(ControllerTest, OrthographicViewData) {
 TEST(ControllerTest, UnscaledOrthographicViewMapsOneUnitToOnePixel) {
     TestSupport::GLWindow window;
     OGL::Controller controller(Render::ViewData{});
-    controller.setViewData(view2D(128, 128));
+    controller.setViewData(TestSupport::flatView(128, 128));
     controller.setCamera(camera({0, 0, 0}, {0, 0, -1}, {0, 1, 0}));
     const Vec p = controller.projectPoint(Vec(10.0f, 20.0f, 0.0f));
     EXPECT_NEAR(p.x, 10.0f, 1e-4f);
@@ -248,7 +226,7 @@ TEST(ControllerTest, KeepValuesLeaveTheViewportAndReapplyTheProjection) {
     const Case cases[] = {{-1, 1}, {0, 0}};
     TestSupport::GLWindow window;
     for (const Case& c : cases) {
-        Render::ViewData start = view3D(128, 128);
+        Render::ViewData start = TestSupport::perspectiveView(128, 128);
         start.minZ = 2.0f;
         start.maxZ = 50.0f;
         start.vsync = 1;
@@ -274,10 +252,10 @@ TEST(ControllerTest, KeepValuesLeaveTheViewportAndReapplyTheProjection) {
 TEST(ControllerTest, PopRestoresThePushedViewportProjectionAndMode) {
     TestSupport::GLWindow window;
     OGL::Controller controller(Render::ViewData{});
-    controller.setViewData(view3D(128, 128));
+    controller.setViewData(TestSupport::perspectiveView(128, 128));
     controller.pushViewData();
 
-    Render::ViewData flat = view2D(50, 40);
+    Render::ViewData flat = TestSupport::flatView(50, 40);
     flat.x = 10;
     flat.y = 10;
     flat.maxZ = 7.0f;
@@ -300,7 +278,7 @@ TEST(ControllerTest, PopRestoresThePushedViewportProjectionAndMode) {
 
 TEST(ControllerTest, FogParametersArePercentagesOfTheFarPlane) {
     TestSupport::GLWindow window;
-    Render::ViewData v = view3D(128, 128);
+    Render::ViewData v = TestSupport::perspectiveView(128, 128);
     v.maxZ = 200.0f;
     OGL::Controller controller(v);
     controller.setFogParams(50.0f, 100.0f, Util::RGBA(255, 0, 51, 102));
@@ -326,7 +304,7 @@ TEST(ControllerTest, FogParametersArePercentagesOfTheFarPlane) {
 
 TEST(ControllerTest, BlendingAndAlphaTestGoTogether) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     for (bool on : {true, false}) {
         if (on) {
             glDisable(GL_BLEND);
@@ -356,7 +334,7 @@ TEST(ControllerTest, CameraMatchesLookAtForOrthonormalAxes) {
         {{0, 10, 0}, {0, -h, -h}, {0, h, -h}},
     };
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     for (const Case& c : cases) {
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -376,7 +354,7 @@ TEST(ControllerTest, CameraMatchesLookAtForOrthonormalAxes) {
 
 TEST(ControllerTest, CameraTakesUpAsGiven) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view3D(128, 128));
+    OGL::Controller controller(TestSupport::perspectiveView(128, 128));
     controller.setCamera(camera({1, 2, 3}, {0, 0, -1}, {0, 2, 0}));
     // Side = up x back = (2, 0, 0); rows (2,0,0), (0,2,0), (0,0,1), then translated by -P.
     expectMatrixNear(Matrix{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0, -2, -4, -3, 1},
@@ -386,7 +364,7 @@ TEST(ControllerTest, CameraTakesUpAsGiven) {
 TEST(ControllerTest, ProjectPointGivesWindowCoordinatesAndDepth) {
     TestSupport::GLWindow window;
     OGL::Controller controller(Render::ViewData{});
-    controller.setViewData(view3D(128, 128)); // 90 degrees, near 1, far 100
+    controller.setViewData(TestSupport::perspectiveView(128, 128)); // 90 degrees, near 1, far 100
     controller.setCamera(camera({1, 2, 3}, {0, 0, -1}, {0, 1, 0}));
     // Ten units in front of the camera: normalised depth (f+n)/(f-n) - 2fn/((f-n)*10).
     const float depth = (float(101.0 / 99.0 - 200.0 / 990.0) + 1.0f) / 2.0f;
@@ -408,7 +386,7 @@ TEST(ControllerTest, PickRayIsFarMinusNearWithYNegatedLessTheCamera) {
     };
     TestSupport::GLWindow window;
     OGL::Controller controller(Render::ViewData{});
-    controller.setViewData(view3D(128, 128));
+    controller.setViewData(TestSupport::perspectiveView(128, 128));
     controller.setCamera(camera({1, 2, 3}, {0, 0, -1}, {0, 1, 0}));
     for (const Case& c : cases) {
         expectVecNear(c.expected, controller.getPickRay(c.x, c.y), 1e-2f);
@@ -417,7 +395,7 @@ TEST(ControllerTest, PickRayIsFarMinusNearWithYNegatedLessTheCamera) {
 
 TEST(ControllerTest, CopyScreenReadsBottomRowFirstAndClearsErrors) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view2D(128, 128));
+    OGL::Controller controller(TestSupport::flatView(128, 128));
     glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -440,7 +418,7 @@ TEST(ControllerTest, CopyScreenReadsBottomRowFirstAndClearsErrors) {
 TEST(ControllerTest, ShowScreenPutsTheImageAtAWindowPixel) {
     TestSupport::GLWindow window;
     OGL::Controller controller(Render::ViewData{});
-    Render::ViewData v = view2D(128, 128);
+    Render::ViewData v = TestSupport::flatView(128, 128);
     v.xScale = 2.0f; // a projection that does not map units to pixels
     controller.setViewData(v);
     controller.setCamera(camera({3, 4, 0}, {0, 0, -1}, {0, 1, 0}));
@@ -474,7 +452,7 @@ TEST(ControllerTest, ShowScreenPutsTheImageAtAWindowPixel) {
 
 TEST(ControllerTest, BlitCopiesBetweenFramebufferRegions) {
     TestSupport::GLWindow window;
-    OGL::Controller controller(view2D(128, 128));
+    OGL::Controller controller(TestSupport::flatView(128, 128));
     ASSERT_TRUE(controller.haveAbility(Render::I_RenderAbilities::ABILITY_FRAME_BLIT));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

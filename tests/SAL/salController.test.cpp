@@ -297,8 +297,7 @@ TEST_F(SalControllerTest, AnOggStreamCutShortLoadsWithAWarning) {
     const TestSupport::TempDir& dir = capture.dir();
     const std::string whole = dir.file("noise.ogg");
     ASSERT_EQ(TestSupport::runCommand("sox -n -r 44100 -c 2 " + whole + " synth 1 whitenoise"), 0);
-    std::ifstream in(whole, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = TestSupport::readFile(whole);
     const std::string cut = dir.write("cut.ogg", bytes.substr(0, bytes.size() * 2 / 3));
     const TestSupport::ErrorCapture errors;
     EXPECT_TRUE(controller->load(1, cut));

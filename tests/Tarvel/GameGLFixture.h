@@ -28,6 +28,7 @@
 
 #include "support/GLWindow.h"
 #include "support/TempDir.h"
+#include "support/Views.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
@@ -178,19 +179,7 @@ public:
 
     // The projection the game starts with: a 45 degree field of view over the window.
     static Render::ViewData initialView() {
-        Render::ViewData view;
-        view.minZ = 1.0f;
-        view.maxZ = 500.0f;
-        view.fov = 45.0f;
-        view.x = 0;
-        view.y = 0;
-        view.width = WIDTH;
-        view.height = HEIGHT;
-        view.xScale = 1.0f;
-        view.yScale = 1.0f;
-        view.vsync = 0;
-        view.is3D = true;
-        return view;
+        return TestSupport::perspectiveView(WIDTH, HEIGHT, 45.0f, 500.0f);
     }
 
     TestSupport::GLWindow window;

@@ -1,5 +1,7 @@
 #include "support/ErrorCapture.h"
 
+#include "support/TempDir.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -36,10 +38,7 @@ ErrorCapture::~ErrorCapture() {
 std::string ErrorCapture::text() const {
     std::fflush(stderr);
     std::cerr.flush();
-    std::ifstream in(m_path, std::ios::binary);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return readFile(m_path);
 }
 
 } // namespace TestSupport

@@ -83,8 +83,7 @@ SoundCapture::SoundCapture() : m_file(m_dir.file("capture.wav")) {
 }
 
 CapturedSound SoundCapture::read() const {
-    std::ifstream in(m_file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = readFile(m_file);
     CapturedSound sound;
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
         ADD_FAILURE() << "the capture " << m_file << " is no WAV file";

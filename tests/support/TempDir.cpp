@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +37,13 @@ std::string TempDir::write(const std::string& name, const std::string& contents)
 
 std::string dataPath(const std::string& relative) {
     return std::string(TARVEL_TEST_DATA) + "/" + relative;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 } // namespace TestSupport

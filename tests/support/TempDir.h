@@ -26,4 +26,7 @@ private:
 // Path of a fixture below tests/data.
 std::string dataPath(const std::string& relative);
 
+// The bytes of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 } // namespace TestSupport

@@ -20,11 +20,6 @@ namespace {
 const std::string GLSL_EXT = ".glsl";
 const std::string SHADER_EXT = ".shader";
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string withoutExtension(const std::string& name) {
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
@@ -97,10 +92,10 @@ I_Shader* ShaderMaker::create(const std::string& name, const std::string& code,
 }
 
 I_Shader* ShaderMaker::create(const std::string& name) {
-    if (endsWith(name, GLSL_EXT)) {
+    if (name.ends_with(GLSL_EXT)) {
         return create(withoutExtension(name), "", {name});
     }
-    if (endsWith(name, SHADER_EXT)) {
+    if (name.ends_with(SHADER_EXT)) {
         const std::string path = m_loadDir + name;
         const std::string base = withoutExtension(name);
         const std::string problem = Files::TextFile::loadProblem(path);
@@ -149,7 +144,7 @@ void ShaderMaker::defineTypeMappings(const std::vector<TypeMapping>& mappings) {
 
 unsigned int ShaderMaker::nameToType(const std::string& name) const {
     for (const TypeMapping& mapping : m_mappings) {
-        if (endsWith(name, mapping.first)) {
+        if (name.ends_with(mapping.first)) {
             return mapping.second;
         }
     }

@@ -18,16 +18,11 @@ namespace {
 
 const std::string PROGRAM_EXT = ".prg";
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Whether the shader maker has anything to make the shader from: a name that is a file, or
 // code or files in the definition file. Otherwise a shader of that name is defined nowhere,
 // which the shader maker cannot tell from a probe for a shader under a program's own name.
 bool namesShaderSources(const CFG::Info& info, const std::string& shaderName) {
-    return endsWith(shaderName, ".glsl") || endsWith(shaderName, ".shader") ||
+    return shaderName.ends_with(".glsl") || shaderName.ends_with(".shader") ||
            !info.get(shaderName + "_CODE").empty() || !info.get(shaderName + "_FILES").empty() ||
            !info.get("CODE").empty() || !info.get("FILES").empty();
 }
@@ -68,7 +63,7 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
 }
 
 I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const ShaderParams& params) {
-    if (endsWith(name, PROGRAM_EXT)) {
+    if (name.ends_with(PROGRAM_EXT)) {
         const std::string base = name.substr(0, name.size() - PROGRAM_EXT.size());
         return create(base, params, m_loadDir + name);
     }
@@ -106,7 +101,7 @@ I_ShaderProgram* ShaderProgramMaker::create(const std::string& name, const Shade
 
     if (shaderNames.empty()) {
         // A ".prg" name reads its own file, which reports for itself.
-        if (endsWith(name, PROGRAM_EXT)) {
+        if (name.ends_with(PROGRAM_EXT)) {
             return create(name, params);
         }
         const std::string problem = Files::TextFile::loadProblem(path);

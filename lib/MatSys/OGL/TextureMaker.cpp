@@ -13,11 +13,6 @@ namespace {
 
 const std::string TGA_EXTENSION = ".tga";
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 } // namespace
 
 TextureMaker::TextureMaker(const std::string& loadDir) {
@@ -41,7 +36,7 @@ I_Texture* TextureMaker::create(const std::string& name, unsigned char* pixels, 
 }
 
 I_Texture* TextureMaker::create(const std::string& name) {
-    if (!endsWith(name, TGA_EXTENSION)) {
+    if (!name.ends_with(TGA_EXTENSION)) {
         Util::warnOnce("Can't load texture " + m_loadDir + name +
                        ": only TGA pictures (names ending in .tga) are read");
         return nullptr;

@@ -29,4 +29,14 @@ inline std::string file(unsigned char type, int width, int height, int bitsPerPi
     return bytes + id + data;
 }
 
+// An uncompressed 24-bit picture of one colour.
+inline std::string oneColour(int width, int height, unsigned char r, unsigned char g,
+                             unsigned char b) {
+    std::string pixels;
+    for (int i = 0; i < width * height; ++i) {
+        pixels += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
+    }
+    return file(RAW, width, height, 24, 0, pixels);
+}
+
 } // namespace TGABytes
