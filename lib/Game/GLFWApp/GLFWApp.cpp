@@ -368,6 +368,10 @@ void GLFWApp::handleEvent(EVT::I_Event* event) {
     }
 }
 
+void GLFWApp::setSwapInterval(int interval) {
+    glfwSwapInterval(interval);
+}
+
 void GLFWApp::setMouse(int warpX, int warpY, int cursorMode) {
     // No "MOUSE" for our own warp: the motion callback is off while the cursor is moved.
     GLFWcursorposfun motion = glfwSetCursorPosCallback(m_window, nullptr);

@@ -10,7 +10,6 @@
 
 #include <GL/glew.h>
 #include <GL/glu.h>
-#include <GLFW/glfw3.h>
 
 namespace OGL {
 
@@ -38,8 +37,9 @@ GLState currentGLState() {
 
 } // namespace
 
-Controller::Controller(const Render::ViewData& viewData)
-    : m_viewData(viewData), m_renderQueue(std::make_unique<Render::OGL::RenderQueue>()) {}
+Controller::Controller(const Render::ViewData& viewData, Render::I_SwapControl* swapControl)
+    : m_viewData(viewData), m_renderQueue(std::make_unique<Render::OGL::RenderQueue>()),
+      m_swapControl(swapControl) {}
 
 Controller::~Controller() = default;
 
@@ -147,7 +147,9 @@ const Render::ViewData& Controller::getViewData() const {
 }
 
 void Controller::setVsync() {
-    glfwSwapInterval(m_viewData.vsync != 0 ? 1 : 0);
+    if (m_swapControl) {
+        m_swapControl->setSwapInterval(m_viewData.vsync != 0 ? 1 : 0);
+    }
 }
 
 void Controller::setViewport() const {
