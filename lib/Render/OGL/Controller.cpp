@@ -1,5 +1,6 @@
 #include "Render/OGL/Controller.h"
 
+#include "MatSys/OGL/GLErrors.h"
 #include "Render/I_RenderQueue.h"
 #include "Render/OGL/RenderBuffer.h"
 #include "Render/OGL/RenderQueue.h"
@@ -14,12 +15,6 @@
 namespace OGL {
 
 namespace {
-
-// A lost context may report its error again and again; a bounded drain cannot hang.
-void discardGLErrors() {
-    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-}
 
 struct GLState {
     GLdouble modelview[16];
@@ -216,7 +211,7 @@ void Controller::copyScreen(unsigned char* data, int x, int y, int w, int h) {
         // Rows of RGBA bytes are always 4-aligned, so the default pack alignment fits.
         glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
     }
-    discardGLErrors();
+    MatSys::OGL::discardGLErrors("after reading the screen");
 }
 
 void Controller::showScreen(unsigned char* data, int x, int y, int w, int h) {
