@@ -46,6 +46,15 @@ void raiseScreen(int width, int height) {
     EVT::EventBus::instance().raiseEvent(&screen, false);
 }
 
+// Runs a matrix stack operation on the modelview and leaves the matrix mode as it was.
+void withModelview(void (*operation)()) {
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_MODELVIEW);
+    operation();
+    glMatrixMode(static_cast<GLenum>(mode));
+}
+
 // The one-byte key code of a GLFW key; 0 for keys the game has no code for.
 int keyCode(int key) {
     switch (key) {
@@ -288,7 +297,9 @@ void GLFWApp::run() {
         bus.raiseEvent(&update, false);
         m_lastCount = now;
 
-        glPushMatrix();
+        // The pass's modelview is put back afterwards. A frame may leave another matrix mode
+        // current (the render controller leaves the projection), so the stack is named.
+        withModelview(glPushMatrix);
         if (m_clearWindow) {
             clearWindow(m_clearColor);
         }
@@ -297,7 +308,7 @@ void GLFWApp::run() {
         // pass's "UPDATE".
         glfwSwapBuffers(m_window);
         glfwPollEvents();
-        glPopMatrix();
+        withModelview(glPopMatrix);
     }
     glfwSetKeyCallback(m_window, nullptr);
     glfwSetCursorPosCallback(m_window, nullptr);
