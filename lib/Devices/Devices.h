@@ -3,7 +3,6 @@
 #include "Devices/DeviceRegistry.h"
 #include "Devices/Joypad.h"
 #include "Devices/JoypadStrings.h"
-#include "Devices/Keyboard.h"
 #include "Devices/KeyboardStrings.h"
 #include "Devices/Mouse.h"
 #include "Devices/MouseStrings.h"

@@ -1,6 +1,6 @@
 #include "Devices/KeyboardStrings.h"
 
-#include "Devices/Keyboard.h"
+#include "EVT/Event_Key.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ bool isPrintable(int code) {
 } // namespace
 
 KeyboardStrings::KeyboardStrings()
-    : m_keys(Keyboard::KEY_NONE, ""), m_mods(INVALID_MODIFIERS, "INVALID") {
+    : m_keys(EVT::Event_Key::KEY_NONE, ""), m_mods(INVALID_MODIFIERS, "INVALID") {
     for (int code = 0; code < 256; ++code) {
         if (isPrintable(code)) {
             m_keys.add(code, std::string(1, static_cast<char>(code)));
@@ -34,38 +34,38 @@ KeyboardStrings::KeyboardStrings()
     static const struct {
         int code;
         const char* name;
-    } l_special[] = {{Keyboard::KEY_SPACE, "SPACE"},
-                     {Keyboard::KEY_DQUOTE, "DQUOTE"},
-                     {Keyboard::KEY_SHIFT, "SHIFT"},
-                     {Keyboard::KEY_ALT, "ALT"},
-                     {Keyboard::KEY_LEFT, "LEFT"},
-                     {Keyboard::KEY_RIGHT, "RIGHT"},
-                     {Keyboard::KEY_UP, "UP"},
-                     {Keyboard::KEY_DOWN, "DOWN"},
-                     {Keyboard::KEY_HOME, "HOME"},
-                     {Keyboard::KEY_END, "END"},
-                     {Keyboard::KEY_INSERT, "INSERT"},
-                     {Keyboard::KEY_PAGE_UP, "PAGE UP"},
-                     {Keyboard::KEY_PAGE_DOWN, "PAGE DN"},
-                     {Keyboard::KEY_ESC, "ESC"},
-                     {Keyboard::KEY_RETURN, "RETURN"},
-                     {Keyboard::KEY_KP0, "KP0"},
-                     {Keyboard::KEY_KP1, "KP1"},
-                     {Keyboard::KEY_KP2, "KP2"},
-                     {Keyboard::KEY_KP3, "KP3"},
-                     {Keyboard::KEY_KP4, "KP4"},
-                     {Keyboard::KEY_KP5, "KP5"},
-                     {Keyboard::KEY_KP6, "KP6"},
-                     {Keyboard::KEY_KP7, "KP7"},
-                     {Keyboard::KEY_KP8, "KP8"},
-                     {Keyboard::KEY_KP9, "KP9"},
-                     {Keyboard::KEY_KP_DIVIDE, "KP/"},
-                     {Keyboard::KEY_KP_MULTIPLY, "KP*"},
-                     {Keyboard::KEY_KP_SUBTRACT, "KP-"},
-                     {Keyboard::KEY_KP_ADD, "KP+"},
-                     {Keyboard::KEY_KP_DECIMAL, "KP."},
-                     {Keyboard::KEY_KP_EQUAL, "KP="},
-                     {Keyboard::KEY_KP_ENTER, "KP RET"}};
+    } l_special[] = {{EVT::Event_Key::KEY_SPACE, "SPACE"},
+                     {EVT::Event_Key::KEY_DQUOTE, "DQUOTE"},
+                     {EVT::Event_Key::KEY_SHIFT, "SHIFT"},
+                     {EVT::Event_Key::KEY_ALT, "ALT"},
+                     {EVT::Event_Key::KEY_LEFT, "LEFT"},
+                     {EVT::Event_Key::KEY_RIGHT, "RIGHT"},
+                     {EVT::Event_Key::KEY_UP, "UP"},
+                     {EVT::Event_Key::KEY_DOWN, "DOWN"},
+                     {EVT::Event_Key::KEY_HOME, "HOME"},
+                     {EVT::Event_Key::KEY_END, "END"},
+                     {EVT::Event_Key::KEY_INSERT, "INSERT"},
+                     {EVT::Event_Key::KEY_PAGE_UP, "PAGE UP"},
+                     {EVT::Event_Key::KEY_PAGE_DOWN, "PAGE DN"},
+                     {EVT::Event_Key::KEY_ESC, "ESC"},
+                     {EVT::Event_Key::KEY_RETURN, "RETURN"},
+                     {EVT::Event_Key::KEY_KP0, "KP0"},
+                     {EVT::Event_Key::KEY_KP1, "KP1"},
+                     {EVT::Event_Key::KEY_KP2, "KP2"},
+                     {EVT::Event_Key::KEY_KP3, "KP3"},
+                     {EVT::Event_Key::KEY_KP4, "KP4"},
+                     {EVT::Event_Key::KEY_KP5, "KP5"},
+                     {EVT::Event_Key::KEY_KP6, "KP6"},
+                     {EVT::Event_Key::KEY_KP7, "KP7"},
+                     {EVT::Event_Key::KEY_KP8, "KP8"},
+                     {EVT::Event_Key::KEY_KP9, "KP9"},
+                     {EVT::Event_Key::KEY_KP_DIVIDE, "KP/"},
+                     {EVT::Event_Key::KEY_KP_MULTIPLY, "KP*"},
+                     {EVT::Event_Key::KEY_KP_SUBTRACT, "KP-"},
+                     {EVT::Event_Key::KEY_KP_ADD, "KP+"},
+                     {EVT::Event_Key::KEY_KP_DECIMAL, "KP."},
+                     {EVT::Event_Key::KEY_KP_EQUAL, "KP="},
+                     {EVT::Event_Key::KEY_KP_ENTER, "KP RET"}};
     for (const auto& key : l_special) {
         m_keys.add(key.code, key.name);
     }

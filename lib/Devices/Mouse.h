@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EVT/Event_Mouse.h"
 #include "EVT/I_EventConsumer.h"
 
 namespace Devices {
@@ -9,9 +10,6 @@ namespace Devices {
 // desktop, and hidden again when it comes back.
 class Mouse : public EVT::I_EventConsumer {
 public:
-    // Bit set.
-    enum MouseButton : int { BTN_NONE = 0, BTN_LEFT = 1, BTN_RIGHT = 2, BTN_MIDDLE = 4 };
-
     // The window size in pixels. Subscribes to "MOUSE", "ENTERLEAVE" and "SCREEN".
     Mouse(int width, int height);
     Mouse(const Mouse&) = delete;
@@ -32,7 +30,7 @@ public:
 
     int getX() const { return m_x; }
     int getY() const { return m_y; }
-    // The MouseButton bits of the buttons down.
+    // The EVT::Event_Mouse button bits of the buttons down.
     int getButtons() const { return m_buttons; }
     bool isVisible() const { return m_visible; }
     // Carried out by the next raiseSetMouseEvent(true). A cursor set by hand stays as set when
@@ -46,7 +44,7 @@ private:
     int m_height;
     int m_x = 0;
     int m_y = 0;
-    int m_buttons = BTN_NONE;
+    int m_buttons = EVT::Event_Mouse::BUTTON_NONE;
     bool m_visible = true;
     // The cursor is shown only because the pointer left the window.
     bool m_autoShown = false;

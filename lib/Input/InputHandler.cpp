@@ -85,13 +85,13 @@ void InputHandler::handleMouse(int x, int y, int button, bool down) {
     } else if (m_current != nullptr && button != 0) {
         bool* suppress = nullptr;
         switch (button) {
-        case Devices::Mouse::BTN_LEFT:
+        case EVT::Event_Mouse::BUTTON_LEFT:
             suppress = &m_suppressLeft;
             break;
-        case Devices::Mouse::BTN_RIGHT:
+        case EVT::Event_Mouse::BUTTON_RIGHT:
             suppress = &m_suppressRight;
             break;
-        case Devices::Mouse::BTN_MIDDLE:
+        case EVT::Event_Mouse::BUTTON_MIDDLE:
             suppress = &m_suppressMiddle;
             break;
         default:

@@ -15,6 +15,7 @@
 #include "MatSys/MaterialSystemFacade.h"
 #include "MatSys/OGL/Color.h"
 #include "MatSys/OGL/ColorMaker.h"
+#include "MatSys/OGL/GLErrors.h"
 #include "MatSys/OGL/Shader.h"
 #include "MatSys/OGL/ShaderMaker.h"
 #include "MatSys/OGL/ShaderProgram.h"

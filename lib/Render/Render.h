@@ -8,6 +8,7 @@
 #include "Render/I_RenderBuffer.h"
 #include "Render/I_RenderController.h"
 #include "Render/I_RenderQueue.h"
+#include "Render/I_SwapControl.h"
 #include "Render/I_VertexArray.h"
 #include "Render/OGL/Controller.h"
 #include "Render/OGL/RenderBuffer.h"

@@ -1,5 +1,5 @@
 #include "Devices/KeyboardStrings.h"
-#include "Devices/Keyboard.h"
+#include "EVT/Event_Key.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Devices::Keyboard;
+using EVT::Event_Key;
 
 TEST(KeyboardStrings, KeysAreWrittenByTheirNamesAndReadBack) {
     const Devices::NameMapping& keys = Devices::KeyboardStrings::instance().keyMapping();
@@ -18,25 +18,25 @@ TEST(KeyboardStrings, KeysAreWrittenByTheirNamesAndReadBack) {
     } cases[] = {{'a', "a"},
                  {'Z', "Z"},
                  {'~', "~"},
-                 {Keyboard::KEY_SPACE, "SPACE"},
-                 {Keyboard::KEY_DQUOTE, "DQUOTE"},
-                 {Keyboard::KEY_SHIFT, "SHIFT"},
-                 {Keyboard::KEY_ALT, "ALT"},
+                 {Event_Key::KEY_SPACE, "SPACE"},
+                 {Event_Key::KEY_DQUOTE, "DQUOTE"},
+                 {Event_Key::KEY_SHIFT, "SHIFT"},
+                 {Event_Key::KEY_ALT, "ALT"},
                  {3, "0x3"}, // unprintable codes are unpadded hex
-                 {Keyboard::KEY_LEFT, "LEFT"},
-                 {Keyboard::KEY_DOWN, "DOWN"},
-                 {Keyboard::KEY_INSERT, "INSERT"},
-                 {Keyboard::KEY_PAGE_UP, "PAGE UP"},
-                 {Keyboard::KEY_PAGE_DOWN, "PAGE DN"},
-                 {Keyboard::KEY_RETURN, "RETURN"},
-                 {Keyboard::KEY_ESC, "ESC"},
+                 {Event_Key::KEY_LEFT, "LEFT"},
+                 {Event_Key::KEY_DOWN, "DOWN"},
+                 {Event_Key::KEY_INSERT, "INSERT"},
+                 {Event_Key::KEY_PAGE_UP, "PAGE UP"},
+                 {Event_Key::KEY_PAGE_DOWN, "PAGE DN"},
+                 {Event_Key::KEY_RETURN, "RETURN"},
+                 {Event_Key::KEY_ESC, "ESC"},
                  {127, "0x7f"},
-                 {Keyboard::KEY_KP0, "KP0"},
-                 {Keyboard::KEY_KP9, "KP9"},
-                 {Keyboard::KEY_KP_DIVIDE, "KP/"},
-                 {Keyboard::KEY_KP_ADD, "KP+"},
-                 {Keyboard::KEY_KP_EQUAL, "KP="},
-                 {Keyboard::KEY_KP_ENTER, "KP RET"},
+                 {Event_Key::KEY_KP0, "KP0"},
+                 {Event_Key::KEY_KP9, "KP9"},
+                 {Event_Key::KEY_KP_DIVIDE, "KP/"},
+                 {Event_Key::KEY_KP_ADD, "KP+"},
+                 {Event_Key::KEY_KP_EQUAL, "KP="},
+                 {Event_Key::KEY_KP_ENTER, "KP RET"},
                  {145, "0x91"},
                  {255, "0xff"}};
     for (const auto& c : cases) {
@@ -89,7 +89,7 @@ TEST(KeyboardStrings, ModifierSetsAreNamedBothWays) {
         EXPECT_EQ(mods.toText(set), names[set]);
         EXPECT_EQ(mods.toValue(names[set]), set);
     }
-    EXPECT_EQ(Keyboard::MOD_SHIFT | Keyboard::MOD_ALT | Keyboard::MOD_CTRL, 7);
+    EXPECT_EQ(Event_Key::MOD_SHIFT | Event_Key::MOD_ALT | Event_Key::MOD_CONTROL, 7);
     for (const char* text : {"SHIFT+ALT", "shift", "CTRL+", ""}) {
         EXPECT_EQ(mods.toValue(text), 65535) << text;
     }

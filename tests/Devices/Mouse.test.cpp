@@ -45,13 +45,13 @@ void raiseMouse(int x, int y, int button, bool pressed) {
 
 TEST(Mouse, FollowsMouseAndScreenEvents) {
     Mouse mouse(200, 100);
-    raiseMouse(50, 25, Mouse::BTN_LEFT, true);
-    raiseMouse(60, 30, Mouse::BTN_MIDDLE, true);
-    EXPECT_EQ(mouse.getButtons(), Mouse::BTN_LEFT | Mouse::BTN_MIDDLE);
-    raiseMouse(70, 35, Mouse::BTN_NONE, false); // a move changes no button
-    raiseMouse(80, 40, Mouse::BTN_LEFT, false);
-    raiseMouse(80, 40, Mouse::BTN_RIGHT, false); // releasing a button that is up
-    EXPECT_EQ(mouse.getButtons(), Mouse::BTN_MIDDLE);
+    raiseMouse(50, 25, EVT::Event_Mouse::BUTTON_LEFT, true);
+    raiseMouse(60, 30, EVT::Event_Mouse::BUTTON_MIDDLE, true);
+    EXPECT_EQ(mouse.getButtons(), EVT::Event_Mouse::BUTTON_LEFT | EVT::Event_Mouse::BUTTON_MIDDLE);
+    raiseMouse(70, 35, EVT::Event_Mouse::BUTTON_NONE, false); // a move changes no button
+    raiseMouse(80, 40, EVT::Event_Mouse::BUTTON_LEFT, false);
+    raiseMouse(80, 40, EVT::Event_Mouse::BUTTON_RIGHT, false); // releasing a button that is up
+    EXPECT_EQ(mouse.getButtons(), EVT::Event_Mouse::BUTTON_MIDDLE);
     EXPECT_EQ(mouse.getX(), 80);
     EXPECT_EQ(mouse.getY(), 40);
     EXPECT_FLOAT_EQ(mouse.getPerX(), 40.0f);
@@ -70,7 +70,7 @@ TEST(Mouse, FollowsMouseAndScreenEvents) {
 
 TEST(Mouse, EventsWithoutTheirPayloadAndAZeroSizeAreHarmless) {
     Mouse mouse(0, 0);
-    mouse.mouseEvent(10, 10, Mouse::BTN_RIGHT, true);
+    mouse.mouseEvent(10, 10, EVT::Event_Mouse::BUTTON_RIGHT, true);
     EXPECT_EQ(mouse.getPerX(), 0.0f);
     EXPECT_EQ(mouse.getPerY(), 0.0f);
 
@@ -78,7 +78,7 @@ TEST(Mouse, EventsWithoutTheirPayloadAndAZeroSizeAreHarmless) {
     EVT::EventBus::instance().raiseEvent(EVT::ET_SCREEN, false);
     EVT::EventBus::instance().raiseEvent(EVT::ET_MOUSE, false);
     EXPECT_EQ(mouse.getX(), 10);
-    EXPECT_EQ(mouse.getButtons(), Mouse::BTN_RIGHT);
+    EXPECT_EQ(mouse.getButtons(), EVT::Event_Mouse::BUTTON_RIGHT);
 }
 
 TEST(Mouse, AHiddenCursorIsShownOnlyWhileThePointerIsOutsideTheWindow) {
@@ -96,7 +96,7 @@ TEST(Mouse, AHiddenCursorIsShownOnlyWhileThePointerIsOutsideTheWindow) {
     std::vector<Command> expected;
     bool wasOutside = false;
     for (const auto& p : positions) {
-        mouse.mouseEvent(p.x, p.y, Mouse::BTN_NONE, false);
+        mouse.mouseEvent(p.x, p.y, EVT::Event_Mouse::BUTTON_NONE, false);
         EXPECT_EQ(mouse.isVisible(), p.outside) << p.x << ", " << p.y;
         if (p.outside != wasOutside) {
             expected.push_back({p.x, p.y, p.outside ? 1 : 2});
@@ -109,15 +109,15 @@ TEST(Mouse, AHiddenCursorIsShownOnlyWhileThePointerIsOutsideTheWindow) {
 TEST(Mouse, AVisibleCursorIsLeftAlone) {
     CommandRecorder recorder;
     Mouse mouse(200, 100);
-    mouse.mouseEvent(300, 50, Mouse::BTN_NONE, false);
-    mouse.mouseEvent(100, 50, Mouse::BTN_NONE, false);
+    mouse.mouseEvent(300, 50, EVT::Event_Mouse::BUTTON_NONE, false);
+    mouse.mouseEvent(100, 50, EVT::Event_Mouse::BUTTON_NONE, false);
     EXPECT_TRUE(recorder.commands.empty());
 
     // Shown by the border, then hidden or shown by the game: the game's choice stays.
     mouse.setVisible(false);
-    mouse.mouseEvent(300, 50, Mouse::BTN_NONE, false);
+    mouse.mouseEvent(300, 50, EVT::Event_Mouse::BUTTON_NONE, false);
     mouse.setVisible(true);
-    mouse.mouseEvent(100, 50, Mouse::BTN_NONE, false);
+    mouse.mouseEvent(100, 50, EVT::Event_Mouse::BUTTON_NONE, false);
     EXPECT_TRUE(mouse.isVisible());
     EXPECT_EQ(recorder.commands, (std::vector<Command>{{300, 50, 1}}));
 }
@@ -159,7 +159,7 @@ TEST(Mouse, BorderCommandsWaitForTheDeliveryButExplicitOnesDoNot) {
     Mouse mouse(200, 100);
     DuringDelivery probe(mouse, recorder);
     mouse.setVisible(false);
-    raiseMouse(250, 50, Mouse::BTN_NONE, false);
+    raiseMouse(250, 50, EVT::Event_Mouse::BUTTON_NONE, false);
     EXPECT_EQ(probe.seen, 0u);
     EXPECT_EQ(probe.seenAfterRaise, 1u);
     EXPECT_EQ(recorder.commands, (std::vector<Command>{{-1, -1, 1}, {250, 50, 1}}));
@@ -167,7 +167,7 @@ TEST(Mouse, BorderCommandsWaitForTheDeliveryButExplicitOnesDoNot) {
 
 TEST(Mouse, StopsListeningWhenDestroyed) {
     { Mouse mouse(200, 100); }
-    raiseMouse(10, 10, Mouse::BTN_LEFT, true);
+    raiseMouse(10, 10, EVT::Event_Mouse::BUTTON_LEFT, true);
     EVT::Event_Screen screen(EVT::ET_SCREEN, 400, 50);
     EVT::EventBus::instance().raiseEvent(&screen, false);
 }

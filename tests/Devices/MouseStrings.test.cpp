@@ -1,5 +1,5 @@
 #include "Devices/MouseStrings.h"
-#include "Devices/Mouse.h"
+#include "EVT/Event_Mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(MouseStrings, ButtonSetsAreNamedBothWays) {
         EXPECT_EQ(buttons.toText(set), names[set]);
         EXPECT_EQ(buttons.toValue(names[set]), set);
     }
-    EXPECT_EQ(buttons.toValue("MMB"), Devices::Mouse::BTN_MIDDLE);
+    EXPECT_EQ(buttons.toValue("MMB"), EVT::Event_Mouse::BUTTON_MIDDLE);
 }
 
 TEST(MouseStrings, UnknownButtonsAreInvalid) {

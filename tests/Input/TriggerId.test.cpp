@@ -1,7 +1,7 @@
 #include "Input/TriggerId.h"
 #include "Devices/Joypad.h"
-#include "Devices/Keyboard.h"
 #include "EVT/EventTypes.h"
+#include "EVT/Event_Key.h"
 #include "Input/ActionId.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,11 @@ TEST(TriggerId, TextForms) {
     const char* const kinds = " (KEY, MOUSE, DWELL, ENTERLEAVE or JPAD)";
     const TextCase cases[] = {
         {"KEY:a", true, TriggerId::forKey('a', 0), ""},
-        {"KEY: \tESC\r\n", true, TriggerId(Devices::Keyboard::KEY_ESC, 0), ""},
+        {"KEY: \tESC\r\n", true, TriggerId(EVT::Event_Key::KEY_ESC, 0), ""},
         {"KEY:CTRL a", true, TriggerId::forKey('a', 4), ""},
         {"KEY:NOSUCHKEY", true, TriggerId::forKey(0, 0), "unknown key \"NOSUCHKEY\""},
         {"KEY:BAD a", true, TriggerId::forKey('a', 65535), "unknown key modifiers \"BAD\""},
-        {"KEY:PAGE UP", true, TriggerId(Devices::Keyboard::KEY_UP, 65535),
+        {"KEY:PAGE UP", true, TriggerId(EVT::Event_Key::KEY_UP, 65535),
          "unknown key modifiers \"PAGE\""},
         {"KEY:BAD SPCE", true, TriggerId::forKey(0, 65535),
          "unknown key modifiers \"BAD\"; unknown key \"SPCE\""},

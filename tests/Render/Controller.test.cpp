@@ -1,4 +1,5 @@
 #include "Render/OGL/Controller.h"
+#include "Render/I_SwapControl.h"
 #include "Render/OGL/VertexArray.h"
 #include "Render/OGL/VertexBufferObject.h"
 #include "Util/RGBA.h"
@@ -247,6 +248,26 @@ TEST(ControllerTest, KeepValuesLeaveTheViewportAndReapplyTheProjection) {
         EXPECT_EQ(controller.getViewData().minZ, 2.0f);
         EXPECT_EQ(controller.getViewData().vsync, c.vsyncAfter);
     }
+}
+
+TEST(ControllerTest, TheVsyncFlagReachesTheSwapControlAsAnInterval) {
+    struct Swaps : Render::I_SwapControl {
+        void setSwapInterval(int interval) override { intervals.push_back(interval); }
+        std::vector<int> intervals;
+    };
+    TestSupport::GLWindow window;
+    Swaps swaps;
+    Render::ViewData start = view3D(128, 128);
+    start.vsync = 1;
+    OGL::Controller controller(start, &swaps);
+    controller.init();
+    // The keep value asks for nothing; any other non-zero flag means one refresh per frame.
+    for (int vsync : {-1, 0, 5}) {
+        Render::ViewData v;
+        v.vsync = vsync;
+        controller.setViewData(v);
+    }
+    EXPECT_EQ(swaps.intervals, (std::vector<int>{1, 0, 1}));
 }
 
 TEST(ControllerTest, PopRestoresThePushedViewportProjectionAndMode) {

@@ -1,7 +1,6 @@
 #include "MenuLogic.h"
 
 #include "CFG/Global.h"
-#include "Devices/Keyboard.h"
 #include "EVT/Event.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
@@ -208,7 +207,7 @@ protected:
 struct MainMenu : MenuTest {};
 
 TEST_F(MainMenu, StartAndQuitLeaveAtTheNextUpdate) {
-    key(Devices::Keyboard::KEY_RETURN);
+    key(EVT::Event_Key::KEY_RETURN);
     EXPECT_TRUE(stillInMenus()) << "not before the update";
     update();
     EXPECT_EQ(entered, std::vector<std::string>{"MENUS:START"});
@@ -216,9 +215,9 @@ TEST_F(MainMenu, StartAndQuitLeaveAtTheNextUpdate) {
     // Back from the game, the menu is built anew and starts at its first item again.
     running->leaveWith = "QUIT";
     update();
-    key(Devices::Keyboard::KEY_DOWN);
-    key(Devices::Keyboard::KEY_DOWN);
-    key(Devices::Keyboard::KEY_RETURN);
+    key(EVT::Event_Key::KEY_DOWN);
+    key(EVT::Event_Key::KEY_DOWN);
+    key(EVT::Event_Key::KEY_RETURN);
     update();
     EXPECT_EQ(entered, (std::vector<std::string>{"MENUS:START", "MENUS:QUIT"}));
 }
@@ -243,7 +242,7 @@ TEST_F(MainMenu, IsDrawnOverTheBackgroundsAndGoesWithTheState) {
     EXPECT_GT(countInk(red), 100);
     EXPECT_GT(countInk(green), 100);
 
-    key(Devices::Keyboard::KEY_RETURN);
+    key(EVT::Event_Key::KEY_RETURN);
     update();
     render();
     EXPECT_EQ(countInk(red), 0);
@@ -257,7 +256,7 @@ protected:
 };
 
 TEST_P(MainMenuExit, QuitsOnlyWhenEscapeQuits) {
-    key(Devices::Keyboard::KEY_ESC);
+    key(EVT::Event_Key::KEY_ESC);
     update();
     update();
     if (GetParam().second) {
@@ -265,7 +264,7 @@ TEST_P(MainMenuExit, QuitsOnlyWhenEscapeQuits) {
     } else {
         EXPECT_TRUE(stillInMenus());
         // The menu still works.
-        key(Devices::Keyboard::KEY_RETURN);
+        key(EVT::Event_Key::KEY_RETURN);
         update();
         EXPECT_EQ(entered, std::vector<std::string>{"MENUS:START"});
     }
@@ -279,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, MainMenuExit,
 class OptionsMenu : public MenuTest {
 protected:
     explicit OptionsMenu(const Keys& changes = {}) : MenuTest(changes) {
-        key(Devices::Keyboard::KEY_DOWN);
-        key(Devices::Keyboard::KEY_RETURN);
+        key(EVT::Event_Key::KEY_DOWN);
+        key(EVT::Event_Key::KEY_RETURN);
     }
 };
 
@@ -347,10 +346,10 @@ protected:
 
 TEST_P(OptionsMenuBack, ReturnsToTheMainPage) {
     if (std::string(GetParam()) == "back") {
-        key(Devices::Keyboard::KEY_UP);
-        key(Devices::Keyboard::KEY_RETURN);
+        key(EVT::Event_Key::KEY_UP);
+        key(EVT::Event_Key::KEY_RETURN);
     } else {
-        key(Devices::Keyboard::KEY_ESC);
+        key(EVT::Event_Key::KEY_ESC);
     }
     update();
     EXPECT_TRUE(stillInMenus()) << "leaving the options does not quit";

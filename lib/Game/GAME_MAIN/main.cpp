@@ -252,7 +252,7 @@ int run(int argc, char** argv) {
     viewData.yScale = 1.0f;
     viewData.vsync = cfg.getFlag("VSYNC_ON") ? 1 : 0;
     viewData.is3D = cfg.getFlag("IS_3D");
-    OGL::Controller renderController(viewData);
+    OGL::Controller renderController(viewData, &windowApp);
     gameManager.setRenderController(&renderController);
 
     // 10: what the machine can do, unless the configuration says otherwise.

@@ -46,56 +46,65 @@ void raiseScreen(int width, int height) {
     EVT::EventBus::instance().raiseEvent(&screen, false);
 }
 
+// Runs a matrix stack operation on the modelview and leaves the matrix mode as it was.
+void withModelview(void (*operation)()) {
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_MODELVIEW);
+    operation();
+    glMatrixMode(static_cast<GLenum>(mode));
+}
+
 // The one-byte key code of a GLFW key; 0 for keys the game has no code for.
 int keyCode(int key) {
     switch (key) {
     case GLFW_KEY_ESCAPE:
-        return 27;
+        return EVT::Event_Key::KEY_ESC;
     case GLFW_KEY_UP:
-        return 6;
+        return EVT::Event_Key::KEY_UP;
     case GLFW_KEY_DOWN:
-        return 7;
+        return EVT::Event_Key::KEY_DOWN;
     case GLFW_KEY_LEFT:
-        return 4;
+        return EVT::Event_Key::KEY_LEFT;
     case GLFW_KEY_RIGHT:
-        return 5;
+        return EVT::Event_Key::KEY_RIGHT;
     case GLFW_KEY_ENTER:
-        return 13;
+        return EVT::Event_Key::KEY_RETURN;
     case GLFW_KEY_INSERT:
-        return 10;
+        return EVT::Event_Key::KEY_INSERT;
     case GLFW_KEY_PAGE_UP:
-        return 11;
+        return EVT::Event_Key::KEY_PAGE_UP;
     case GLFW_KEY_PAGE_DOWN:
-        return 12;
+        return EVT::Event_Key::KEY_PAGE_DOWN;
     case GLFW_KEY_HOME:
-        return 8;
+        return EVT::Event_Key::KEY_HOME;
     case GLFW_KEY_END:
-        return 9;
+        return EVT::Event_Key::KEY_END;
     case GLFW_KEY_KP_DIVIDE:
-        return 138;
+        return EVT::Event_Key::KEY_KP_DIVIDE;
     case GLFW_KEY_KP_MULTIPLY:
-        return 139;
+        return EVT::Event_Key::KEY_KP_MULTIPLY;
     case GLFW_KEY_KP_SUBTRACT:
-        return 140;
+        return EVT::Event_Key::KEY_KP_SUBTRACT;
     case GLFW_KEY_KP_ADD:
-        return 141;
+        return EVT::Event_Key::KEY_KP_ADD;
     case GLFW_KEY_KP_DECIMAL:
-        return 142;
+        return EVT::Event_Key::KEY_KP_DECIMAL;
     case GLFW_KEY_KP_EQUAL:
-        return 143;
+        return EVT::Event_Key::KEY_KP_EQUAL;
     case GLFW_KEY_KP_ENTER:
-        return 144;
+        return EVT::Event_Key::KEY_KP_ENTER;
     default:
         break;
     }
     if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9) {
-        return 128 + (key - GLFW_KEY_KP_0);
+        return EVT::Event_Key::KEY_KP0 + (key - GLFW_KEY_KP_0);
     }
     if (key > 0 && key < 256) {
         // GLFW names letters by their upper-case character.
         return (key >= 'A' && key <= 'Z') ? key - 'A' + 'a' : key;
     }
-    return 0;
+    return EVT::Event_Key::KEY_NONE;
 }
 
 int modifierBits(int mods) {
@@ -147,7 +156,7 @@ void KeyFunc(GLFWwindow*, int key, int, int action, int mods) {
         return;
     }
     const int code = keyCode(key);
-    if (code == 0) {
+    if (code == EVT::Event_Key::KEY_NONE) {
         return;
     }
     // GLFW hands over the modifiers as they were when the key changed; reading the keys
@@ -288,7 +297,9 @@ void GLFWApp::run() {
         bus.raiseEvent(&update, false);
         m_lastCount = now;
 
-        glPushMatrix();
+        // The pass's modelview is put back afterwards. A frame may leave another matrix mode
+        // current (the render controller leaves the projection), so the stack is named.
+        withModelview(glPushMatrix);
         if (m_clearWindow) {
             clearWindow(m_clearColor);
         }
@@ -297,7 +308,7 @@ void GLFWApp::run() {
         // pass's "UPDATE".
         glfwSwapBuffers(m_window);
         glfwPollEvents();
-        glPopMatrix();
+        withModelview(glPopMatrix);
     }
     glfwSetKeyCallback(m_window, nullptr);
     glfwSetCursorPosCallback(m_window, nullptr);
@@ -366,6 +377,10 @@ void GLFWApp::handleEvent(EVT::I_Event* event) {
     default:
         break;
     }
+}
+
+void GLFWApp::setSwapInterval(int interval) {
+    glfwSwapInterval(interval);
 }
 
 void GLFWApp::setMouse(int warpX, int warpY, int cursorMode) {

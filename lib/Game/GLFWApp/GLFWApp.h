@@ -3,6 +3,7 @@
 #include "EVT/Event_Joypad.h"
 #include "EVT/I_EventConsumer.h"
 #include "Game/I_WindowApp.h"
+#include "Render/I_SwapControl.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ EVT::Event_Joypad joypadEvent(int joypad, const float* axes, int axisCount,
                               const unsigned char* buttons, int buttonCount);
 
 // The OpenGL window over GLFW, its main loop, and the source of the window's events.
-class GLFWApp : public I_WindowApp, public EVT::I_EventConsumer {
+class GLFWApp : public I_WindowApp, public EVT::I_EventConsumer, public Render::I_SwapControl {
 public:
     // Opens the window (a size of 0 counts as 1) and raises the first "SCREEN". A second
     // instance, or a window that cannot be opened, ends the program with the fatal report.
@@ -57,6 +58,8 @@ public:
     void showWindow() override;
     void clearWindow(unsigned long color) override;
     void handleEvent(EVT::I_Event* event) override;
+    // On the window's context, which is current from construction on.
+    void setSwapInterval(int interval) override;
 
     GLFWwindow* getWindow() const { return m_window; }
 

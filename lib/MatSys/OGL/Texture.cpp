@@ -1,18 +1,12 @@
 #include "MatSys/OGL/Texture.h"
 
+#include "MatSys/OGL/GLErrors.h"
+
 #include <GL/glew.h>
 
 namespace MatSys::OGL {
 
 namespace {
-
-// A lost context can report errors for ever; a bounded drain cannot hang on it.
-constexpr int MAX_PENDING_ERRORS = 64;
-
-void discardGLErrors() {
-    for (int i = 0; i < MAX_PENDING_ERRORS && glGetError() != GL_NO_ERROR; ++i) {
-    }
-}
 
 GLenum pixelFormat(int bitsPerPixel) {
     switch (bitsPerPixel) {
@@ -98,7 +92,7 @@ void Texture::setupTexture() {
     }
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    discardGLErrors();
+    discardGLErrors("after a texture upload");
 }
 
 } // namespace MatSys::OGL

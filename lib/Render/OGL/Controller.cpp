@@ -1,5 +1,6 @@
 #include "Render/OGL/Controller.h"
 
+#include "MatSys/OGL/GLErrors.h"
 #include "Render/I_RenderQueue.h"
 #include "Render/OGL/RenderBuffer.h"
 #include "Render/OGL/RenderQueue.h"
@@ -10,17 +11,10 @@
 
 #include <GL/glew.h>
 #include <GL/glu.h>
-#include <GLFW/glfw3.h>
 
 namespace OGL {
 
 namespace {
-
-// A lost context may report its error again and again; a bounded drain cannot hang.
-void discardGLErrors() {
-    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-}
 
 struct GLState {
     GLdouble modelview[16];
@@ -38,8 +32,9 @@ GLState currentGLState() {
 
 } // namespace
 
-Controller::Controller(const Render::ViewData& viewData)
-    : m_viewData(viewData), m_renderQueue(std::make_unique<Render::OGL::RenderQueue>()) {}
+Controller::Controller(const Render::ViewData& viewData, Render::I_SwapControl* swapControl)
+    : m_viewData(viewData), m_renderQueue(std::make_unique<Render::OGL::RenderQueue>()),
+      m_swapControl(swapControl) {}
 
 Controller::~Controller() = default;
 
@@ -147,7 +142,9 @@ const Render::ViewData& Controller::getViewData() const {
 }
 
 void Controller::setVsync() {
-    glfwSwapInterval(m_viewData.vsync != 0 ? 1 : 0);
+    if (m_swapControl) {
+        m_swapControl->setSwapInterval(m_viewData.vsync != 0 ? 1 : 0);
+    }
 }
 
 void Controller::setViewport() const {
@@ -214,7 +211,7 @@ void Controller::copyScreen(unsigned char* data, int x, int y, int w, int h) {
         // Rows of RGBA bytes are always 4-aligned, so the default pack alignment fits.
         glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
     }
-    discardGLErrors();
+    MatSys::OGL::discardGLErrors("after reading the screen");
 }
 
 void Controller::showScreen(unsigned char* data, int x, int y, int w, int h) {

@@ -3,6 +3,7 @@
 #include "MathStuff/Orientation.h"
 #include "MathStuff/Vector3.h"
 #include "Render/I_RenderController.h"
+#include "Render/I_SwapControl.h"
 #include "Render/ViewData.h"
 
 #include <deque>
@@ -15,8 +16,10 @@ namespace OGL {
 // to the window application.
 class Controller : public Render::I_RenderController {
 public:
-    // Makes no OpenGL call, so it may be built before the window exists.
-    explicit Controller(const Render::ViewData& viewData);
+    // Makes no OpenGL call, so it may be built before the window exists. The vsync flag goes
+    // to swapControl, if there is one; it is not owned.
+    explicit Controller(const Render::ViewData& viewData,
+                        Render::I_SwapControl* swapControl = nullptr);
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
     ~Controller() override;
@@ -67,6 +70,7 @@ private:
     Render::ViewData m_viewData;
     std::deque<Render::ViewData> m_viewDataStack;
     std::unique_ptr<Render::I_RenderQueue> m_renderQueue;
+    Render::I_SwapControl* m_swapControl;
     MathStuff::Vector3<float> m_cameraPosition;
 };
 

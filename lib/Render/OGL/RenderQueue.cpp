@@ -41,12 +41,9 @@ void RenderQueue::add(const MathStuff::Orientation<float>& orientation,
     add(orientation, MathStuff::Vector3<float>(0.0f, 0.0f, 0.0f), mesh, material);
 }
 
-// The render library links below the material library, so the sanitizer's type checks must
-// not pull its type info in here.
-__attribute__((no_sanitize("vptr"))) void
-RenderQueue::add(const MathStuff::Orientation<float>& orientation,
-                 const MathStuff::Vector3<float>& offset, const Render::I_DrawRange* mesh,
-                 MatSys::Material* material) {
+void RenderQueue::add(const MathStuff::Orientation<float>& orientation,
+                      const MathStuff::Vector3<float>& offset, const Render::I_DrawRange* mesh,
+                      MatSys::Material* material) {
     const Render::I_VertexArray* vertexArray = mesh ? mesh->getVertexArray() : nullptr;
     if (vertexArray == nullptr) {
         return;

@@ -1,5 +1,6 @@
 #include "Render/OGL/VertexArray.h"
 
+#include "MatSys/OGL/GLErrors.h"
 #include "Render/OGL/RenderQueue.h"
 #include "Util/Fatal.h"
 
@@ -164,7 +165,7 @@ void VertexArray::beginUsing() const {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(vertex.components, vertex.glType, m_stride, pointerOf(vertex));
     }
-    discardGLErrors();
+    MatSys::OGL::discardGLErrors("after binding a vertex array");
 }
 
 void VertexArray::endUsing() const {
@@ -182,12 +183,6 @@ void VertexArray::endUsing() const {
     }
     bindBuffer(m_target, 0);
     Render::OGL::RenderQueue::forgetVertexArray(this);
-}
-
-void VertexArray::discardGLErrors() {
-    // Bounded: a lost context may report its error on every call.
-    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
-    }
 }
 
 } // namespace OGL

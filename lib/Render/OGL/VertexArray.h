@@ -46,7 +46,6 @@ protected:
     // Client address of the attribute, or its byte offset when there is no client block.
     const void* pointerOf(const DataInfo& info) const;
     bool rangeInside(long long bytes, long long offset) const;
-    static void discardGLErrors();
 
     unsigned int m_target;
     unsigned int m_bufferId = 0;

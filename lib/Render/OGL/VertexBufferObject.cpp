@@ -1,5 +1,6 @@
 #include "Render/OGL/VertexBufferObject.h"
 
+#include "MatSys/OGL/GLErrors.h"
 #include "Render/OGL/RenderQueue.h"
 
 #include <GL/glew.h>
@@ -49,12 +50,13 @@ void VertexBufferObject::constructVBO(unsigned int access) {
         glMapBufferARB(m_target, access);
         if (glUnmapBufferARB(m_target) == GL_TRUE) {
             glBindBufferARB(m_target, 0);
-            discardGLErrors();
+            MatSys::OGL::discardGLErrors("after making a vertex buffer object");
             return;
         }
     }
     glBindBufferARB(m_target, 0);
-    discardGLErrors();
+    // The buffer could not be made; the errors of the attempts are the expected answer.
+    MatSys::OGL::discardGLErrors("after failing to make a vertex buffer object", true);
     glDeleteBuffersARB(1, &m_bufferId);
     m_bufferId = 0;
     m_bufferSize = 0;
