@@ -50,12 +50,12 @@ public:
         : view(view), layout(std::move(layout)) {}
 
     Input::I_ScreenArea* create(const std::string& type, Input::I_ScreenArea* area) override {
+        std::unique_ptr<Input::I_ScreenArea> inner(area);
         if (type != "PLAYER") {
-            const std::string where = layout + ": area " + area->getName();
-            delete area;
+            const std::string where = layout + ": area " + inner->getName();
             FATAL_ABORT("Unknown Player ScreenArea type: " + type + " (" + where + ")");
         }
-        return new PlayerScreenArea(view, area);
+        return new PlayerScreenArea(view, inner.release());
     }
 
 private:

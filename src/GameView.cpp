@@ -181,19 +181,19 @@ void GameView::useGameProjection() const {
     static const bool l_is3D = cfg.getFlag("IS_3D");
 
     const Game::ViewBox box = m_viewBox->getViewBox();
-    Render::ViewData view;
-    view.minZ = l_minZ;
-    view.maxZ = l_maxZ;
-    view.fov = 0.0f;
-    view.x = box.x;
-    view.y = box.y;
-    view.width = box.width;
-    view.height = box.height;
-    view.xScale = 1.0f;
-    view.yScale = 1.0f;
-    view.vsync = 1;
-    view.is3D = l_is3D;
-    m_renderController->setViewData(view);
+    m_renderController->setViewData(Render::ViewData{
+        .minZ = l_minZ,
+        .maxZ = l_maxZ,
+        .fov = 0.0f,
+        .x = box.x,
+        .y = box.y,
+        .width = box.width,
+        .height = box.height,
+        .xScale = 1.0f,
+        .yScale = 1.0f,
+        .vsync = 1,
+        .is3D = l_is3D,
+    });
 
     MathStuff::Orientation<float> camera = m_camera;
     const Player* player = m_playerRenderer->getPlayer();

@@ -27,19 +27,21 @@ const LogicController::Transition* findTransition(const LogicController::Transit
 LogicController::LogicController() = default;
 
 LogicController::~LogicController() {
-    for (auto it = m_states.rbegin(); it != m_states.rend(); ++it) {
-        delete it->state;
+    // A vector gives no order of destruction of its own; the states were made in order and
+    // go in reverse.
+    while (!m_states.empty()) {
+        m_states.pop_back();
     }
 }
 
 void LogicController::add(const std::string& name, I_LogicState* state,
                           const Transitions& transitions) {
-    m_states.push_back(Info{name, state, transitions});
+    m_states.push_back(Info{name, std::unique_ptr<I_LogicState>(state), transitions});
 }
 
 I_LogicState* LogicController::getState(const std::string& name) const {
     const int index = findState(name);
-    return index < 0 ? nullptr : m_states[index].state;
+    return index < 0 ? nullptr : m_states[index].state.get();
 }
 
 int LogicController::findState(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include "Game/I_LogicController.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     struct Info {
         std::string name;
-        I_LogicState* state;
+        std::unique_ptr<I_LogicState> state;
         Transitions transitions;
     };
 

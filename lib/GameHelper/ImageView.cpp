@@ -28,12 +28,13 @@ ImageView::ImageView(ScreenImageMaker* maker, Input::InputController* inputContr
 ImageView::~ImageView() = default;
 
 ScreenImage* ImageView::store(const std::string& name, ScreenImage* image) {
-    if (!image) {
+    std::unique_ptr<ScreenImage> made(image);
+    if (!made) {
         return nullptr;
     }
-    ScreenImage* stored = m_images.add(name, image);
-    if (stored != image) {
-        delete image;
+    ScreenImage* stored = m_images.add(name, made.get());
+    if (stored == made.get()) {
+        made.release();
     }
     return stored;
 }

@@ -61,13 +61,12 @@ bool MenuScreenArea::render(Input::I_ScreenAreaRenderer* renderer, bool highligh
 
 Input::I_ScreenArea* MenuScreenAreaFactory::create(const std::string& relativeArea,
                                                    Input::I_ScreenArea* baseArea) {
+    std::unique_ptr<Input::I_ScreenArea> base(baseArea);
     if (relativeArea.compare(0, MENU_ITEM.size(), MENU_ITEM) != 0) {
         const std::string where =
-            (m_layout.empty() ? "" : m_layout + ": ") + "area " + baseArea->getName();
-        delete baseArea;
+            (m_layout.empty() ? "" : m_layout + ": ") + "area " + base->getName();
         FATAL_ABORT("Unknown Menu ScreenArea type: " + relativeArea + " (" + where + ")");
     }
-    std::unique_ptr<Input::I_ScreenArea> base(baseArea);
     const int index = Util::strToNum<int>(relativeArea.substr(MENU_ITEM.size()), 10);
     return new MenuScreenArea(index, m_view, base.release());
 }

@@ -71,18 +71,18 @@ void MenuView::onRender() {
         return;
     }
     m_renderController->pushViewData();
-    Render::ViewData view;
-    view.minZ = -1.0f;
-    view.maxZ = 1.0f;
-    view.x = 0;
-    view.y = 0;
-    view.width = m_width;
-    view.height = m_height;
-    view.xScale = 1.0f;
-    view.yScale = 1.0f;
-    view.vsync = 1;
-    view.is3D = false;
-    m_renderController->setViewData(view);
+    m_renderController->setViewData(Render::ViewData{
+        .minZ = -1.0f,
+        .maxZ = 1.0f,
+        .x = 0,
+        .y = 0,
+        .width = m_width,
+        .height = m_height,
+        .xScale = 1.0f,
+        .yScale = 1.0f,
+        .vsync = 1,
+        .is3D = false,
+    });
     m_renderController->setCamera(m_camera);
 
     if (m_inputController) {

@@ -14,18 +14,18 @@ void RenderHelper::set2D(int x, int y, int width, int height) {
     if (!m_renderController) {
         return;
     }
-    Render::ViewData view;
-    view.minZ = -1.0f;
-    view.maxZ = 1.0f;
-    view.x = x;
-    view.y = y;
-    view.width = width;
-    view.height = height;
-    view.xScale = 1.0f;
-    view.yScale = 1.0f;
-    view.vsync = 1;
-    view.is3D = false;
-    m_renderController->setViewData(view);
+    m_renderController->setViewData(Render::ViewData{
+        .minZ = -1.0f,
+        .maxZ = 1.0f,
+        .x = x,
+        .y = y,
+        .width = width,
+        .height = height,
+        .xScale = 1.0f,
+        .yScale = 1.0f,
+        .vsync = 1,
+        .is3D = false,
+    });
 
     MathStuff::Orientation<float> camera;
     camera.position = {0.0f, 0.0f, 0.0f};

@@ -4,25 +4,23 @@
 
 namespace Input {
 
-ScreenAreaController::~ScreenAreaController() {
-    clearAreas();
-}
+ScreenAreaController::~ScreenAreaController() = default;
 
 void ScreenAreaController::addArea(I_ScreenArea* area) {
     if (area != nullptr) {
-        m_areas.push_back(area);
+        m_areas.emplace_back(area);
     }
 }
 
 I_ScreenArea* ScreenAreaController::getArea(const std::string& name) const {
     int index = find(name);
-    return index < 0 ? nullptr : m_areas[static_cast<size_t>(index)];
+    return index < 0 ? nullptr : m_areas[static_cast<size_t>(index)].get();
 }
 
 I_ScreenArea* ScreenAreaController::getArea(float x, float y) const {
     for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
         if ((*it)->contains(x, y)) {
-            return *it;
+            return it->get();
         }
     }
     return nullptr;
@@ -42,21 +40,17 @@ bool ScreenAreaController::deleteArea(const std::string& name) {
     if (index < 0) {
         return false;
     }
-    delete m_areas[static_cast<size_t>(index)];
     m_areas.erase(m_areas.begin() + index);
     return true;
 }
 
 void ScreenAreaController::render(I_ScreenAreaRenderer* renderer, const I_ScreenArea* current) {
-    for (I_ScreenArea* area : m_areas) {
-        area->render(renderer, area == current);
+    for (const std::unique_ptr<I_ScreenArea>& area : m_areas) {
+        area->render(renderer, area.get() == current);
     }
 }
 
 void ScreenAreaController::clearAreas() {
-    for (I_ScreenArea* area : m_areas) {
-        delete area;
-    }
     m_areas.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,11 @@ public:
     virtual void render(I_ScreenAreaRenderer* renderer, const I_ScreenArea* current);
     virtual void clearAreas();
 
-    const std::vector<I_ScreenArea*>& getAreas() const { return m_areas; }
+    using Areas = std::vector<std::unique_ptr<I_ScreenArea>>;
+    const Areas& getAreas() const { return m_areas; }
 
 private:
-    std::vector<I_ScreenArea*> m_areas;
+    Areas m_areas;
 };
 
 } // namespace Input

@@ -8,8 +8,8 @@ namespace MatSys {
 
 namespace {
 
-ShaderParams* copyOf(const ShaderParams* params) {
-    return params ? new ShaderParams(*params) : nullptr;
+std::optional<ShaderParams> copyOf(const ShaderParams* params) {
+    return params ? std::optional<ShaderParams>(*params) : std::nullopt;
 }
 
 } // namespace
@@ -18,25 +18,6 @@ Material::Material() = default;
 
 Material::Material(I_ShaderProgram* program, const ShaderParams* params)
     : m_program(program), m_params(copyOf(params)) {}
-
-Material::Material(const Material& other)
-    : m_program(other.m_program), m_params(copyOf(other.m_params)), m_textures(other.m_textures) {}
-
-Material& Material::operator=(const Material& other) {
-    if (this != &other) {
-        // Copy first: other may own the very parameters being replaced.
-        ShaderParams* params = copyOf(other.m_params);
-        delete m_params;
-        m_params = params;
-        m_program = other.m_program;
-        m_textures = other.m_textures;
-    }
-    return *this;
-}
-
-Material::~Material() {
-    delete m_params;
-}
 
 void Material::beginUsing() {
     if (m_program == nullptr) {
@@ -49,7 +30,7 @@ void Material::beginUsing() {
         }
     }
     // A parameter the program cannot load leaves the rest of the material usable.
-    m_program->beginUsing(m_params);
+    m_program->beginUsing(getParams());
 }
 
 void Material::endUsing() {
@@ -65,14 +46,12 @@ void Material::endUsing() {
 }
 
 void Material::setParams(const ShaderParams* params) {
-    // Copy first: params may be this material's own set.
-    ShaderParams* copy = copyOf(params);
-    delete m_params;
-    m_params = copy;
+    // Copied before the old set goes: params may be this material's own set.
+    m_params = copyOf(params);
 }
 
 const ShaderParams* Material::getParams() const {
-    return m_params;
+    return m_params ? &*m_params : nullptr;
 }
 
 void Material::bindTexture(int unit, I_Texture* texture) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MatSys/ShaderParams.h"
+
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -7,7 +10,6 @@ namespace MatSys {
 
 class I_ShaderProgram;
 class I_Texture;
-class ShaderParams;
 
 // What the render queue binds before it draws a mesh: one shader program, its parameters and
 // the textures bound to texture units. A material without a program does nothing.
@@ -19,9 +21,9 @@ public:
     Material();
     // Keeps its own copy of the parameters; the program is not owned.
     Material(I_ShaderProgram* program, const ShaderParams* params);
-    Material(const Material& other);
-    Material& operator=(const Material& other);
-    virtual ~Material();
+    Material(const Material&) = default;
+    Material& operator=(const Material&) = default;
+    virtual ~Material() = default;
 
     // Binds the textures in list order, then the program with the parameters.
     virtual void beginUsing();
@@ -35,7 +37,7 @@ public:
 
 private:
     I_ShaderProgram* m_program = nullptr;
-    ShaderParams* m_params = nullptr;
+    std::optional<ShaderParams> m_params;
     TextureList m_textures;
 };
 

@@ -9,10 +9,7 @@ namespace ModelSys {
 MeshStore::MeshStore(Render::I_CreateVertexArray* factory)
     : m_meshes("MeshStore"), m_factory(factory) {}
 
-MeshStore::~MeshStore() {
-    m_meshes.clear();
-    m_arrays.clear();
-}
+MeshStore::~MeshStore() = default;
 
 Render::I_VertexArray* MeshStore::createVertexArray(int bytes, bool writeOnly) {
     if (!m_factory) {
@@ -25,15 +22,25 @@ Render::I_VertexArray* MeshStore::createVertexArray(int bytes, bool writeOnly) {
     return array;
 }
 
-bool MeshStore::exists(const std::string& name) const { return m_meshes.exists(name); }
+bool MeshStore::exists(const std::string& name) const {
+    return m_meshes.exists(name);
+}
 
-Mesh* MeshStore::get(const std::string& name) const { return m_meshes.get(name); }
+Mesh* MeshStore::get(const std::string& name) const {
+    return m_meshes.get(name);
+}
 
-Mesh* MeshStore::add(const std::string& name, Mesh* mesh) { return m_meshes.add(name, mesh); }
+Mesh* MeshStore::add(const std::string& name, Mesh* mesh) {
+    return m_meshes.add(name, mesh);
+}
 
-bool MeshStore::destory(const std::string& name) { return m_meshes.destroy(name); }
+bool MeshStore::destory(const std::string& name) {
+    return m_meshes.destroy(name);
+}
 
-void MeshStore::clear() { m_meshes.clear(); }
+void MeshStore::clear() {
+    m_meshes.clear();
+}
 
 std::unique_ptr<MeshStoreIterator> MeshStore::getIterator() const {
     return std::make_unique<MeshStoreIterator>(m_meshes);

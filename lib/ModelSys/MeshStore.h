@@ -37,9 +37,10 @@ public:
     virtual std::unique_ptr<MeshStoreIterator> getIterator() const;
 
 private:
+    // Declared before the meshes that point into them, so that they outlive the meshes.
+    std::vector<std::unique_ptr<Render::I_VertexArray>> m_arrays;
     Util::NamePtrStore<Mesh> m_meshes;
     Render::I_CreateVertexArray* m_factory;
-    std::vector<std::unique_ptr<Render::I_VertexArray>> m_arrays;
 };
 
 } // namespace ModelSys

@@ -10,6 +10,7 @@
 #include "ModelSys/MeshStore.h"
 #include "Render/I_VertexArray.h"
 #include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,14 +32,8 @@ unsigned int colorByte(float value) {
     return static_cast<unsigned int>(limited * 255.0f);
 }
 
-std::string trimmed(const std::string& text) {
-    const char* space = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
+// What a group name is trimmed of: every C locale space, more than configuration text's.
+constexpr const char* GROUP_NAME_SPACE = " \t\r\n\v\f";
 
 // The file name without folder and extension.
 std::string baseName(const std::string& file) {
@@ -54,6 +49,100 @@ std::string baseName(const std::string& file) {
 struct ModelDeleter {
     void operator()(_GLMmodel* model) const { glmDelete(model); }
 };
+
+// The mesh names' stem: the file's base name with the "_REV" and "_SCALE_<factor>" endings cut
+// off, each applied to the model on the way.
+std::string applyNameSuffixes(const std::string& file, _GLMmodel& model) {
+    std::string name = baseName(file);
+    if (name.ends_with("_REV")) {
+        glmReverseWinding(&model);
+        name.erase(name.size() - 4);
+    }
+    const std::size_t scaleAt = name.find("_SCALE_");
+    if (scaleAt != std::string::npos) {
+        const char* digits = name.data() + scaleAt + 7;
+        float factor = 0.0f;
+        if (std::from_chars(digits, name.data() + name.size(), factor).ec != std::errc()) {
+            factor = 0.0f;
+        }
+        if (factor != 0.0f) {
+            glmScale(&model, factor);
+            name.erase(scaleAt);
+        }
+    }
+    return name;
+}
+
+// The group's part of its mesh name, with no spaces.
+std::string groupName(const _GLMgroup& group) {
+    std::string name = Util::trim(group.name, GROUP_NAME_SPACE);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+// The group's triangles as one vertex after the other: the position, then with textured the
+// texture coordinates (zero where a corner has none).
+void packVertices(const _GLMmodel& model, const _GLMgroup& group, bool textured,
+                  std::vector<float>& data) {
+    data.clear();
+    data.reserve(group.triangles.size() * 3 * (textured ? 5 : 3));
+    for (const int index : group.triangles) {
+        const _GLMtriangle& triangle = model.triangles[static_cast<std::size_t>(index)];
+        for (int corner = 0; corner < 3; ++corner) {
+            const float* position = &model.vertices[3 * triangle.vindices[corner]];
+            data.insert(data.end(), position, position + 3);
+            if (textured) {
+                const int t = triangle.tindices[corner];
+                if (t >= 1 && t <= model.numtexcoords) {
+                    const float* uv = &model.texcoords[2 * t];
+                    data.insert(data.end(), uv, uv + 2);
+                } else {
+                    data.insert(data.end(), {0.0f, 0.0f});
+                }
+            }
+        }
+    }
+}
+
+// A vertex array of the store filled with the group's triangles, or null with the reason in
+// errorLog. data is scratch space, kept between groups.
+Render::I_VertexArray* uploadGroup(MeshStore& meshStore, const _GLMmodel& model,
+                                   const _GLMgroup& group, const std::string& meshName,
+                                   std::vector<float>& data, std::string& errorLog) {
+    const bool textured = model.numtexcoords > 0;
+    const long long vertices = static_cast<long long>(group.triangles.size()) * 3;
+    const long long bytes = vertices * (textured ? 5 : 3) * 4;
+    Render::I_VertexArray* array =
+        bytes <= INT_MAX ? meshStore.createVertexArray(static_cast<int>(bytes), true) : nullptr;
+    if (array == nullptr) {
+        errorLog += "OBJ: Failed to create VertexArray for " + meshName +
+                    " size: " + std::to_string(bytes) + "\n";
+        return nullptr;
+    }
+    packVertices(model, group, textured, data);
+    array->defineVertexInfo(3, Render::I_VertexArray::DT_FLOAT);
+    if (textured) {
+        array->defineTextureInfo(2, Render::I_VertexArray::DT_FLOAT);
+    }
+    array->beginUsing();
+    array->putData(data.data(), static_cast<int>(bytes), 0);
+    array->endUsing();
+    return array;
+}
+
+// Stores a mesh of the group's triangles; false, with the reason in errorLog, when the store
+// does not take it.
+bool addMesh(MeshStore& meshStore, const std::string& meshName, Render::I_VertexArray* array,
+             const _GLMgroup& group, MatSys::Material* material, std::string& errorLog) {
+    const int vertices = static_cast<int>(group.triangles.size() * 3);
+    auto mesh = std::make_unique<Mesh>(array, 0, vertices, material);
+    if (meshStore.add(meshName, mesh.get()) != mesh.get()) {
+        errorLog += "OBJ: Failed to add new Mesh:" + meshName + "\n";
+        return false;
+    }
+    mesh.release();
+    return true;
+}
 
 } // namespace
 
@@ -114,6 +203,30 @@ public:
             errorLog += "OBJ: Failed to work out material type for: " + name;
             return false;
         }
+    }
+
+    // The material of the group, with the names of the material and texture it uses appended
+    // to the lists; false with the reason in errorLog when it cannot be made.
+    bool groupMaterial(const std::string& modelName, const _GLMmodel& model, const _GLMgroup& group,
+                       MatSys::Material*& material, std::vector<std::string>& materialNames,
+                       std::vector<std::string>& textureNames, std::string& errorLog) const {
+        const _GLMmaterial* objMaterial =
+            group.material >= 0 ? &model.materials[static_cast<std::size_t>(group.material)]
+                                : nullptr;
+        std::string materialName;
+        std::string textureName;
+        MatSys::I_Texture* texture = nullptr;
+        if (!getMaterial(modelName, objMaterial, materialName, material, textureName, texture,
+                         errorLog)) {
+            return false;
+        }
+        if (!materialName.empty()) {
+            materialNames.push_back(materialName);
+        }
+        if (!textureName.empty()) {
+            textureNames.push_back(textureName);
+        }
+        return true;
     }
 
 private:
@@ -178,7 +291,7 @@ private:
         if (base == nullptr) {
             return nullptr;
         }
-        auto* copy = new MatSys::Material(*base);
+        auto copy = std::make_unique<MatSys::Material>(*base);
         if (extra != nullptr) {
             MatSys::ShaderParams params;
             if (base->getParams() != nullptr) {
@@ -187,9 +300,9 @@ private:
             params.merge(*extra);
             copy->setParams(&params);
         }
-        MatSys::Material* stored = m_materialStore->add(name, copy);
-        if (stored != copy) {
-            delete copy;
+        MatSys::Material* stored = m_materialStore->add(name, copy.get());
+        if (stored == copy.get()) {
+            copy.release();
         }
         return stored;
     }
@@ -225,104 +338,29 @@ bool ModelFileLoaderObj::load(const std::string& file, std::vector<std::string>&
         errorLog = "OBJ: Failed to load: " + path;
         return false;
     }
-
-    std::string name = baseName(file);
-    if (name.ends_with("_REV")) {
-        glmReverseWinding(model.get());
-        name.erase(name.size() - 4);
-    }
-    const std::size_t scaleAt = name.find("_SCALE_");
-    if (scaleAt != std::string::npos) {
-        const char* digits = name.data() + scaleAt + 7;
-        float factor = 0.0f;
-        if (std::from_chars(digits, name.data() + name.size(), factor).ec != std::errc()) {
-            factor = 0.0f;
-        }
-        if (factor != 0.0f) {
-            glmScale(model.get(), factor);
-            name.erase(scaleAt);
-        }
-    }
+    const std::string name = applyNameSuffixes(file, *model);
 
     MeshStore* meshStore = getMeshStore();
-    const bool textured = model->numtexcoords > 0;
-    const int floatsPerVertex = textured ? 5 : 3;
     std::vector<float> data;
-    bool result = true;
     for (const _GLMgroup& group : model->groups) {
-        std::string groupName = trimmed(group.name);
-        std::replace(groupName.begin(), groupName.end(), ' ', '_');
-        const std::string meshName = name + "." + groupName;
+        const std::string meshName = name + "." + groupName(group);
         if (meshStore->exists(meshName) || group.triangles.empty()) {
             continue;
         }
-
-        const long long vertices = static_cast<long long>(group.triangles.size()) * 3;
-        const long long bytes = vertices * floatsPerVertex * 4;
         Render::I_VertexArray* array =
-            bytes <= INT_MAX ? meshStore->createVertexArray(static_cast<int>(bytes), true)
-                             : nullptr;
+            uploadGroup(*meshStore, *model, group, meshName, data, errorLog);
         if (array == nullptr) {
-            errorLog += "OBJ: Failed to create VertexArray for " + meshName +
-                        " size: " + std::to_string(bytes) + "\n";
             return false;
         }
-
-        data.clear();
-        data.reserve(static_cast<std::size_t>(vertices * floatsPerVertex));
-        for (const int index : group.triangles) {
-            const _GLMtriangle& triangle = model->triangles[static_cast<std::size_t>(index)];
-            for (int corner = 0; corner < 3; ++corner) {
-                const float* position = &model->vertices[3 * triangle.vindices[corner]];
-                data.insert(data.end(), position, position + 3);
-                if (textured) {
-                    const int t = triangle.tindices[corner];
-                    if (t >= 1 && t <= model->numtexcoords) {
-                        const float* uv = &model->texcoords[2 * t];
-                        data.insert(data.end(), uv, uv + 2);
-                    } else {
-                        data.insert(data.end(), {0.0f, 0.0f});
-                    }
-                }
-            }
-        }
-        array->defineVertexInfo(3, Render::I_VertexArray::DT_FLOAT);
-        if (textured) {
-            array->defineTextureInfo(2, Render::I_VertexArray::DT_FLOAT);
-        }
-        array->beginUsing();
-        array->putData(data.data(), static_cast<int>(bytes), 0);
-        array->endUsing();
-
-        const _GLMmaterial* objMaterial =
-            group.material >= 0 ? &model->materials[static_cast<std::size_t>(group.material)]
-                                : nullptr;
-        std::string materialName;
-        std::string textureName;
         MatSys::Material* material = nullptr;
-        MatSys::I_Texture* texture = nullptr;
-        if (!m_impl->getMaterial(name, objMaterial, materialName, material, textureName, texture,
-                                 errorLog)) {
-            result = false;
-            break;
+        if (!m_impl->groupMaterial(name, *model, group, material, materialNames, textureNames,
+                                   errorLog) ||
+            !addMesh(*meshStore, meshName, array, group, material, errorLog)) {
+            return false;
         }
-        if (!materialName.empty()) {
-            materialNames.push_back(materialName);
-        }
-        if (!textureName.empty()) {
-            textureNames.push_back(textureName);
-        }
-        auto* mesh = new Mesh(array, 0, static_cast<int>(vertices), material);
-        if (meshStore->add(meshName, mesh) == mesh) {
-            meshNames.push_back(meshName);
-        } else {
-            delete mesh;
-            errorLog += "OBJ: Failed to add new Mesh:" + meshName + "\n";
-            result = false;
-            break;
-        }
+        meshNames.push_back(meshName);
     }
-    return result;
+    return true;
 }
 
 } // namespace ModelSys

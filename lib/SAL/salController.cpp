@@ -9,10 +9,78 @@
 
 #include <climits>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SAL {
+
+namespace {
+
+struct CloseDevice {
+    void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+};
+
+struct DestroyContext {
+    void operator()(ALCcontext* context) const {
+        // OpenAL does not destroy the current context.
+        if (alcGetCurrentContext() == context) {
+            alcMakeContextCurrent(nullptr);
+        }
+        alcDestroyContext(context);
+    }
+};
+
+struct DeleteSource {
+    void operator()(ALuint name) const {
+        alSourceStop(name);
+        alDeleteSources(1, &name);
+    }
+};
+
+struct DeleteBuffer {
+    void operator()(ALuint name) const {
+        alDeleteBuffers(1, &name);
+        // A failed delete leaves an error that would be taken for the next call's.
+        alGetError();
+    }
+};
+
+// One OpenAL source or buffer, deleted with its owner. OpenAL never hands out the name 0.
+template <typename Delete>
+class OwnedName {
+public:
+    OwnedName() = default;
+    explicit OwnedName(ALuint name) : m_name(name) {}
+    OwnedName(OwnedName&& other) noexcept : m_name(std::exchange(other.m_name, 0)) {}
+    OwnedName& operator=(OwnedName&& other) noexcept {
+        if (this != &other) {
+            reset();
+            m_name = std::exchange(other.m_name, 0);
+        }
+        return *this;
+    }
+    ~OwnedName() { reset(); }
+
+    ALuint get() const { return m_name; }
+    explicit operator bool() const { return m_name != 0; }
+
+private:
+    void reset() {
+        if (m_name != 0) {
+            Delete()(m_name);
+            m_name = 0;
+        }
+    }
+
+    ALuint m_name = 0;
+};
+
+using SourceName = OwnedName<DeleteSource>;
+using BufferName = OwnedName<DeleteBuffer>;
+
+} // namespace
 
 struct salController::Impl {
     enum FileKind { OGG_VORBIS = 1, WAV = 2 };
@@ -20,17 +88,30 @@ struct salController::Impl {
     struct SoundBuffer_s {
         std::string fileName;
         int kind = 0;
-        ALuint name = 0;
+        BufferName name;
     };
 
     struct Source_s {
-        ALuint name = 0;
+        SourceName name;
         bool looping = false;
     };
 
-    bool initialised = false;
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    // The sources and buffers are deleted in this context, whichever one is current.
+    ~Impl() {
+        if (context) {
+            alcMakeContextCurrent(context.get());
+        }
+    }
+
+    bool initialised() const { return context != nullptr; }
+
+    // Declared in the order they are made: they go in reverse, the sources before the buffers
+    // they may hold, all of them before the context and the device.
+    std::unique_ptr<ALCdevice, CloseDevice> device;
+    std::unique_ptr<ALCcontext, DestroyContext> context;
     std::map<int, SoundBuffer_s> buffers;
     std::map<int, Source_s> sources;
     // The buffer id last played on each source.
@@ -46,20 +127,19 @@ struct salController::Impl {
     }
 
     // OpenAL refuses to delete a buffer that a source still holds, even a stopped one, so the
-    // sources that last played it are stopped and emptied first. They have no sound then.
-    void releaseBuffer(int bufferId, ALuint name) {
+    // sources that last played it are stopped and emptied before it goes. They have no sound
+    // then.
+    void detachBuffer(int bufferId) {
         for (auto it = currentBuffer.begin(); it != currentBuffer.end();) {
             auto source = sources.find(it->first);
             if (it->second != bufferId || source == sources.end()) {
                 ++it;
                 continue;
             }
-            alSourceStop(source->second.name);
-            alSourcei(source->second.name, AL_BUFFER, 0);
+            alSourceStop(source->second.name.get());
+            alSourcei(source->second.name.get(), AL_BUFFER, 0);
             it = currentBuffer.erase(it);
         }
-        alDeleteBuffers(1, &name);
-        alGetError();
     }
 };
 
@@ -77,28 +157,27 @@ std::string ending(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(dot + 1);
 }
 
-// Fills a new OpenAL buffer; zero, with the reason in problem, when OpenAL reports an error.
+// Fills a new OpenAL buffer; none, with the reason in problem, when OpenAL reports an error.
 // Samples past the last whole frame are left out, as OpenAL refuses them.
-ALuint makeBuffer(ALenum format, int frameBytes, const std::vector<unsigned char>& data, int rate,
-                  std::string& problem) {
+BufferName makeBuffer(ALenum format, int frameBytes, const std::vector<unsigned char>& data,
+                      int rate, std::string& problem) {
     const std::size_t size = data.size() - data.size() % static_cast<std::size_t>(frameBytes);
     if (size > static_cast<std::size_t>(INT_MAX)) {
         problem = "it holds more samples than one OpenAL buffer takes";
-        return 0;
+        return {};
     }
     alGetError();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
+    ALuint name = 0;
+    alGenBuffers(1, &name);
     if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
         problem = openALRefused(error);
-        return 0;
+        return {};
     }
-    alBufferData(buffer, format, data.data(), static_cast<ALsizei>(size), rate);
+    BufferName buffer(name);
+    alBufferData(name, format, data.data(), static_cast<ALsizei>(size), rate);
     if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
         problem = openALRefused(error);
-        alDeleteBuffers(1, &buffer);
-        alGetError();
-        return 0;
+        return {};
     }
     return buffer;
 }
@@ -107,77 +186,50 @@ ALuint makeBuffer(ALenum format, int frameBytes, const std::vector<unsigned char
 
 salController::salController() : m_impl(std::make_unique<Impl>()) {}
 
-salController::~salController() {
-    if (!m_impl->initialised) {
-        return;
-    }
-    alcMakeContextCurrent(m_impl->context);
-    for (const auto& [id, source] : m_impl->sources) {
-        alSourceStop(source.name);
-        alDeleteSources(1, &source.name);
-    }
-    for (const auto& [id, buffer] : m_impl->buffers) {
-        alDeleteBuffers(1, &buffer.name);
-    }
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(m_impl->context);
-    if (alcGetError(m_impl->device) == ALC_NO_ERROR) {
-        alcCloseDevice(m_impl->device);
-    }
-}
+salController::~salController() = default;
 
 bool salController::init() {
-    if (!m_impl->initialised) {
-        ALCdevice* device = alcOpenDevice(nullptr);
+    if (!m_impl->initialised()) {
+        std::unique_ptr<ALCdevice, CloseDevice> device(alcOpenDevice(nullptr));
         if (!device) {
             return false;
         }
-        ALCcontext* context = alcCreateContext(device, nullptr);
-        if (!context) {
-            alcCloseDevice(device);
+        std::unique_ptr<ALCcontext, DestroyContext> context(
+            alcCreateContext(device.get(), nullptr));
+        if (!context || !alcMakeContextCurrent(context.get())) {
             return false;
         }
-        if (!alcMakeContextCurrent(context)) {
-            alcDestroyContext(context);
-            alcCloseDevice(device);
-            return false;
-        }
-        m_impl->device = device;
-        m_impl->context = context;
-        m_impl->initialised = true;
+        m_impl->device = std::move(device);
+        m_impl->context = std::move(context);
     }
     alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
     return true;
 }
 
 bool salController::addSource(int id, bool looping) {
-    if (!m_impl->initialised) {
+    if (!m_impl->initialised()) {
         return false;
     }
     alGetError();
-    ALuint source = 0;
-    alGenSources(1, &source);
+    ALuint name = 0;
+    alGenSources(1, &name);
     if (alGetError() != AL_NO_ERROR) {
         return false;
     }
-    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    SourceName source(name);
+    alSource3f(name, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcei(name, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     if (alGetError() != AL_NO_ERROR) {
-        alDeleteSources(1, &source);
-        alGetError();
         return false;
     }
-    auto known = m_impl->sources.find(id);
-    if (known != m_impl->sources.end()) {
-        alDeleteSources(1, &known->second.name);
-        m_impl->currentBuffer.erase(id);
-    }
-    m_impl->sources[id] = {source, looping};
+    // A source of the same id is replaced, and with it goes what it played.
+    m_impl->currentBuffer.erase(id);
+    m_impl->sources[id] = {std::move(source), looping};
     return true;
 }
 
 bool salController::load(int id, const std::string& fileName) {
-    if (!m_impl->initialised) {
+    if (!m_impl->initialised()) {
         return false;
     }
     // Every file that does not load is reported here, where the reason is known; the caller
@@ -190,7 +242,7 @@ bool salController::load(int id, const std::string& fileName) {
         return refuse("no file is named");
     }
     const std::string kind = ending(fileName);
-    Impl::SoundBuffer_s record{fileName, 0, 0};
+    Impl::SoundBuffer_s record{fileName, 0, {}};
     std::string problem;
     if (kind == "wav") {
         Media::WAVFile file(fileName.c_str());
@@ -219,14 +271,13 @@ bool salController::load(int id, const std::string& fileName) {
     } else {
         return refuse("the name ends neither in \".wav\" nor in \".ogg\" (lower case)");
     }
-    if (record.name == 0) {
+    if (!record.name) {
         return refuse(problem);
     }
-    auto known = m_impl->buffers.find(id);
-    if (known != m_impl->buffers.end()) {
-        m_impl->releaseBuffer(id, known->second.name);
+    if (m_impl->buffers.count(id) != 0) {
+        m_impl->detachBuffer(id);
     }
-    m_impl->buffers[id] = record;
+    m_impl->buffers[id] = std::move(record);
     return true;
 }
 
@@ -236,9 +287,9 @@ void salController::play(int sourceId, int bufferId, int gainPercent, int pitchP
     if (source == m_impl->sources.end() || buffer == m_impl->buffers.end()) {
         return;
     }
-    const ALuint name = source->second.name;
+    const ALuint name = source->second.name.get();
     alSourceStop(name);
-    alSourcei(name, AL_BUFFER, static_cast<ALint>(buffer->second.name));
+    alSourcei(name, AL_BUFFER, static_cast<ALint>(buffer->second.name.get()));
     alSourcef(name, AL_GAIN, static_cast<float>(gainPercent / 100.0));
     alSourcef(name, AL_PITCH, static_cast<float>(pitchPercent / 100.0));
     alSourcePlay(name);
@@ -247,19 +298,19 @@ void salController::play(int sourceId, int bufferId, int gainPercent, int pitchP
 
 void salController::pause(int sourceId) {
     if (const Impl::Source_s* source = m_impl->playedSource(sourceId)) {
-        alSourcePause(source->name);
+        alSourcePause(source->name.get());
     }
 }
 
 void salController::resume(int sourceId) {
     if (const Impl::Source_s* source = m_impl->playedSource(sourceId)) {
-        alSourcePlay(source->name);
+        alSourcePlay(source->name.get());
     }
 }
 
 void salController::stop(int sourceId) {
     if (const Impl::Source_s* source = m_impl->playedSource(sourceId)) {
-        alSourceStop(source->name);
+        alSourceStop(source->name.get());
     }
 }
 
@@ -269,13 +320,13 @@ bool salController::isPlaying(int sourceId) {
         return false;
     }
     ALint state = AL_INITIAL;
-    alGetSourcei(source->name, AL_SOURCE_STATE, &state);
+    alGetSourcei(source->name.get(), AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
 void salController::setVolume(int sourceId, int gainPercent) {
     if (const Impl::Source_s* source = m_impl->playedSource(sourceId)) {
-        alSourcef(source->name, AL_GAIN, static_cast<float>(gainPercent / 100.0));
+        alSourcef(source->name.get(), AL_GAIN, static_cast<float>(gainPercent / 100.0));
     }
 }
 

@@ -40,15 +40,6 @@ constexpr int MAX_WINDOW_SIDE = 16384;
 constexpr int EXIT_UNREADABLE = 1;
 constexpr int EXIT_UNUSABLE = 2;
 
-bool startsWith(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Optional abilities, in the order they are asked about.
 const struct {
     int id;
@@ -74,23 +65,24 @@ struct CommandLine {
 CommandLine readCommandLine(int argc, char** argv) {
     CommandLine line;
     int next = 1;
-    if (argc > 1 && !startsWith(argv[1], "-") && startsWith(argv[1], SETTINGS_PREFIX)) {
+    if (argc > 1 && std::string(argv[1]).starts_with(SETTINGS_PREFIX)) {
         line.settingsFile = argv[1];
         next = 2;
     }
-    if (next < argc && !startsWith(argv[next], "-") && endsWith(argv[next], ".cfg")) {
+    if (next < argc && !std::string(argv[next]).starts_with("-") &&
+        std::string(argv[next]).ends_with(".cfg")) {
         line.extraFile = argv[next];
         ++next;
     }
     for (int i = next; i < argc; ++i) {
         const std::string arg = argv[i];
         std::vector<std::string> pair;
-        if (startsWith(arg, "-")) {
+        if (arg.starts_with("-")) {
             line.problem = "unknown option \"" + arg + "\"";
         } else if (Util::splitString(arg, CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2) {
             line.pairs.emplace_back(pair[0], pair[1]);
             continue;
-        } else if (pair.size() == 1 && endsWith(arg, ".cfg")) {
+        } else if (pair.size() == 1 && arg.ends_with(".cfg")) {
             line.problem = "\"" + arg + "\" is not used: one extra .cfg file may be named, " +
                            "before any KEY==value pair";
         } else {
@@ -167,19 +159,11 @@ bool reportStartUp() {
     return CFG::parser().getFlag("STARTUP_REPORT_EXIT");
 }
 
-int run(int argc, char** argv) {
-    const CommandLine line = readCommandLine(argc, argv);
-    if (!line.problem.empty()) {
-        std::cerr << "tarvel: " << line.problem << "\n" << USAGE << std::endl;
-        return EXIT_UNUSABLE;
-    }
+// The player's settings go into the overriding store. A file that is there but cannot be read
+// whole is not used, and the run says so: the settings are then the game's defaults, and the
+// save at the end leaves the file alone.
+void readSettings(const std::string& settingsFile, CFG::WrittenEntries& settings) {
     CFG::Info* overrides = CFG::getDefaultOverrides();
-
-    // 1-2: the player's settings go into the overriding store.
-    const std::string& settingsFile = line.settingsFile;
-    // A file that is there but cannot be read whole is not used, and the run says so: the
-    // settings are then the game's defaults, and the save at the end leaves the file alone.
-    CFG::WrittenEntries settings;
     switch (settings.read(settingsFile)) {
     case CFG::WrittenEntries::Status::READ:
         overrides->addConfig(settingsFile);
@@ -194,8 +178,11 @@ int run(int argc, char** argv) {
         break;
     }
     overrides->add("SETTINGS_FILE", settingsFile);
+}
 
-    // 3-4: the game's configuration, and an extra file of the player's.
+// The game's configuration, and an extra file of the player's; false, said why, when either
+// does not read.
+bool readConfiguration(const std::string& extraFile) {
     if (!CFG::setConfig(CONFIG_FILE)) {
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::current_path(error);
@@ -207,87 +194,127 @@ int run(int argc, char** argv) {
                           : " The game starts inside its data folder (scripts/play starts it "
                             "there).")
                   << std::endl;
-        return EXIT_UNREADABLE;
+        return false;
     }
-    if (!line.extraFile.empty()) {
-        if (Files::TextFile::size(line.extraFile) <= 0) {
-            std::cerr << "Can't read configuration file " << line.extraFile << "\n";
-            return EXIT_UNREADABLE;
+    if (!extraFile.empty()) {
+        if (Files::TextFile::size(extraFile) <= 0) {
+            std::cerr << "Can't read configuration file " << extraFile << "\n";
+            return false;
         }
-        CFG::addConfig(line.extraFile);
+        CFG::addConfig(extraFile);
     }
+    return true;
+}
 
-    // 5: KEY==value arguments override everything, for this run only.
-    for (const auto& [key, value] : line.pairs) {
-        CFG::addRunOverride(key, value);
-    }
-
-    // 6-9: the hub, the window and the renderer.
-    CFG::InfoParser& cfg = CFG::parser();
-    Game::GameManager gameManager(&argc, argv);
-    const unsigned long clearColor = cfg.getNumber<unsigned long>("CLEAR_COLOR", 16);
-    const bool fullscreen = cfg.getFlag("FULLSCREEN_ON");
+// The window's width and height; false, said why, when either is refused.
+bool windowSize(const CommandLine& line, const CFG::WrittenEntries& settings, int& width,
+                int& height) {
     std::string problem;
-    const int width =
-        windowSide("SCREEN_WIDTH", "width", settings, settingsFile, line.extraFile, problem);
-    const int height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", settings,
-                                                    settingsFile, line.extraFile, problem)
-                                       : 0;
+    width =
+        windowSide("SCREEN_WIDTH", "width", settings, line.settingsFile, line.extraFile, problem);
+    height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", settings, line.settingsFile,
+                                          line.extraFile, problem)
+                             : 0;
     if (!problem.empty()) {
         std::cerr << "Can't open the window: " << problem << std::endl;
-        return EXIT_UNUSABLE;
+        return false;
     }
-    Game::GLFWApp windowApp(TITLE, width, height, fullscreen, clearColor, true, &argc, argv);
-    gameManager.setWindowApp(&windowApp);
+    return true;
+}
 
-    Render::ViewData viewData;
-    viewData.minZ = cfg.getNumber<float>("MIN_Z");
-    viewData.maxZ = cfg.getNumber<float>("MAX_Z");
-    viewData.fov = cfg.getNumber<float>("FOV");
-    viewData.x = 0;
-    viewData.y = 0;
-    viewData.width = width;
-    viewData.height = height;
-    viewData.xScale = 1.0f;
-    viewData.yScale = 1.0f;
-    viewData.vsync = cfg.getFlag("VSYNC_ON") ? 1 : 0;
-    viewData.is3D = cfg.getFlag("IS_3D");
-    OGL::Controller renderController(viewData, &windowApp);
-    gameManager.setRenderController(&renderController);
+// The projection and a viewport over the whole window.
+Render::ViewData viewDataFromConfig(int width, int height) {
+    const CFG::InfoParser& cfg = CFG::parser();
+    return Render::ViewData{
+        .minZ = cfg.getNumber<float>("MIN_Z"),
+        .maxZ = cfg.getNumber<float>("MAX_Z"),
+        .fov = cfg.getNumber<float>("FOV"),
+        .x = 0,
+        .y = 0,
+        .width = width,
+        .height = height,
+        .xScale = 1.0f,
+        .yScale = 1.0f,
+        .vsync = cfg.getFlag("VSYNC_ON") ? 1 : 0,
+        .is3D = cfg.getFlag("IS_3D"),
+    };
+}
 
-    // 10: what the machine can do, unless the configuration says otherwise.
+// What the machine can do becomes "HAVE_<ability>", unless the configuration says otherwise.
+void recordAbilities(Render::I_RenderAbilities& abilities) {
+    CFG::Info* overrides = CFG::getDefaultOverrides();
     for (const auto& ability : ABILITIES) {
-        const bool have = renderController.haveAbility(ability.id);
+        const bool have = abilities.haveAbility(ability.id);
         const std::string key = std::string("HAVE_") + ability.name;
         if (CFG::get(key).empty()) {
             overrides->add(key, have ? "YES" : "NO");
         }
     }
+}
 
-    // 11: listed keys become visible, unchanged, to every store below the overriding one.
+// The keys listed in "GLOBAL_KEYS" become visible, unchanged, to every store below the
+// overriding one.
+void publishGlobalKeys() {
+    CFG::Info* overrides = CFG::getDefaultOverrides();
     std::vector<std::string> globalKeys;
-    cfg.getStrings("GLOBAL_KEYS", globalKeys);
+    CFG::parser().getStrings("GLOBAL_KEYS", globalKeys);
     for (const std::string& key : globalKeys) {
         if (overrides->get(key).empty()) {
             overrides->add(key, CFG::get(key));
         }
     }
+}
 
-    if (reportStartUp()) {
-        return 0;
-    }
-
-    // 12-14: sound, the game's states, and the main loop.
+// Sound, the game's states and the main loop, then the states first and the rest in the
+// reverse order of their making.
+void playGame(int* argc, char** argv, Game::GameManager& gameManager) {
     SAL::salController soundController;
     gameManager.setSoundController(&soundController);
-    std::unique_ptr<Game::LogicController> logic(makeMainLogicController(&argc, argv, gameManager));
+    std::unique_ptr<Game::LogicController> logic(makeMainLogicController(argc, argv, gameManager));
     gameManager.setLogicController(logic.get());
-    gameManager.run(&argc, argv);
+    gameManager.run(argc, argv);
 
-    // 15: the states first, then the rest in the reverse order of their making.
     logic.reset();
     gameManager.setLogicController(nullptr);
     finishMainRun(gameManager);
+}
+
+int run(int argc, char** argv) {
+    const CommandLine line = readCommandLine(argc, argv);
+    if (!line.problem.empty()) {
+        std::cerr << "tarvel: " << line.problem << "\n" << USAGE << std::endl;
+        return EXIT_UNUSABLE;
+    }
+    CFG::WrittenEntries settings;
+    readSettings(line.settingsFile, settings);
+    if (!readConfiguration(line.extraFile)) {
+        return EXIT_UNREADABLE;
+    }
+    // KEY==value arguments override everything, for this run only.
+    for (const auto& [key, value] : line.pairs) {
+        CFG::addRunOverride(key, value);
+    }
+
+    CFG::InfoParser& cfg = CFG::parser();
+    Game::GameManager gameManager(&argc, argv);
+    const unsigned long clearColor = cfg.getNumber<unsigned long>("CLEAR_COLOR", 16);
+    const bool fullscreen = cfg.getFlag("FULLSCREEN_ON");
+    int width = 0;
+    int height = 0;
+    if (!windowSize(line, settings, width, height)) {
+        return EXIT_UNUSABLE;
+    }
+    Game::GLFWApp windowApp(TITLE, width, height, fullscreen, clearColor, true, &argc, argv);
+    gameManager.setWindowApp(&windowApp);
+    OGL::Controller renderController(viewDataFromConfig(width, height), &windowApp);
+    gameManager.setRenderController(&renderController);
+
+    recordAbilities(renderController);
+    publishGlobalKeys();
+    if (reportStartUp()) {
+        return 0;
+    }
+    playGame(&argc, argv, gameManager);
     return 0;
 }
 
