@@ -210,7 +210,7 @@ int run(int argc, char** argv) {
         return EXIT_UNREADABLE;
     }
     if (!line.extraFile.empty()) {
-        if (Files::TextFile::size(line.extraFile) <= 0) {
+        if (!Files::TextFile::loadProblem(line.extraFile).empty()) {
             std::cerr << "Can't read configuration file " << line.extraFile << "\n";
             return EXIT_UNREADABLE;
         }
