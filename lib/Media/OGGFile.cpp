@@ -58,6 +58,9 @@ std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* sou
     }
     const std::size_t left = memory->at < memory->size ? memory->size - memory->at : 0;
     const std::size_t items = std::min(count, left / size);
+    if (items == 0) {
+        return 0;
+    }
     std::memcpy(out, memory->data + memory->at, items * size);
     memory->at += items * size;
     return items;
