@@ -4,18 +4,6 @@
 #include "Media/OGGFile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
-
-namespace {
-
-const std::string& scratchFile() {
-    static const std::string l_path = "/tmp/tarvel-fuzz-ogg-" + std::to_string(getpid()) + ".ogg";
-    return l_path;
-}
-
-} // namespace
 
 // libvorbisfile 1.3.7 drops the list of stream serial numbers it gathered when headers turn
 // out bad partway through opening (8 bytes per such file, after it has cleared everything
@@ -25,12 +13,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = scratchFile();
-    FuzzSupport::writeFile(path, data, size);
-    Media::OGGFile file(path.c_str());
-    const bool loaded = file.load();
-    std::remove(path.c_str());
-    if (loaded) {
+    Media::OGGFile file(nullptr);
+    if (file.loadFromMemory(data, size)) {
         FuzzSupport::check(file.getNumChannels() > 0 && file.getRate() > 0);
         FuzzSupport::check(file.getData().size() <= Media::OGGFile::MAX_DATA_BYTES);
         FuzzSupport::check(file.getData().size() % (2u * file.getNumChannels()) == 0);

@@ -1,11 +1,9 @@
 #include "CFG/WrittenEntries.h"
 
 #include "CFG/Info.h"
+#include "Files/FileContents.h"
+#include "Files/TextFile.h"
 #include "Util/StringUtils.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -39,55 +37,25 @@ std::string joined(const std::vector<std::string_view>& lines, std::size_t first
 WrittenEntries::Status WrittenEntries::read(const std::string& fileName) {
     m_entries.clear();
     m_problem.clear();
-    struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0) {
-        if (errno == ENOENT) {
-            return Status::NONE;
-        }
-        m_problem = std::strerror(errno);
+    // As large a file as Info reads, since the two must agree on what a file holds.
+    const Files::FileContents file = Files::FileContents::read(
+        fileName, Files::TextFile::MAX_BYTES, Files::FileContents::Empty::ACCEPTED);
+    if (file.error() == ENOENT) {
+        return Status::NONE;
+    }
+    if (!file.ok()) {
+        m_problem = file.error() != 0 ? std::strerror(file.error()) : file.problem();
         return Status::UNREADABLE;
     }
-    if (S_ISDIR(info.st_mode)) {
-        m_problem = std::strerror(EISDIR);
-        return Status::UNREADABLE;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        m_problem = "not a regular file";
-        return Status::UNREADABLE;
-    }
-    // Non-blocking, in case something that is not a file has taken the name since.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        m_problem = std::strerror(errno);
-        return Status::UNREADABLE;
-    }
-    std::string text;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            m_problem = std::strerror(errno);
-            ::close(fd);
-            return Status::UNREADABLE;
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return text.empty() ? Status::NONE : parse(text);
+    return file.size() == 0 ? Status::NONE : parse(file.text());
 }
 
 // The same walk over the lines as Info's parser: blank lines and comments are skipped, a line
 // with "==" is an entry (a quoted value runs on to the first line that ends with a quote), a
 // line with "??" opens a selector block, closed by the line that equals its selector name.
-WrittenEntries::Status WrittenEntries::parse(const std::string& text) {
+WrittenEntries::Status WrittenEntries::parse(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::string_view rest(text);
+    std::string_view rest = text;
     while (!rest.empty()) {
         const auto lf = rest.find('\n');
         lines.push_back(rest.substr(0, lf));

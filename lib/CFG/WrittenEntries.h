@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace CFG {
 
@@ -31,7 +32,7 @@ public:
     const std::string& problem() const { return m_problem; }
 
 private:
-    Status parse(const std::string& text);
+    Status parse(std::string_view text);
 
     std::map<std::string, std::string> m_entries;
     std::string m_problem;

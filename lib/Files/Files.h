@@ -1,4 +1,5 @@
 #pragma once
 
 // Umbrella header of the Files library.
+#include "Files/FileContents.h"
 #include "Files/TextFile.h"

@@ -1,11 +1,14 @@
 #include "Media/OGGFile.h"
 
-#include "Util/FileProblem.h"
+#include "Files/FileContents.h"
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,7 +43,59 @@ std::string describe(long error) {
     }
 }
 
-// Owns the decoder once it has taken the file; ov_clear closes the file too.
+// The file's bytes as libvorbisfile's data source: it reads, seeks and tells through these,
+// just as it would on a file, so it decodes the same.
+struct Memory {
+    const unsigned char* data;
+    std::size_t size;
+    std::size_t at;
+};
+
+std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* source) {
+    auto* memory = static_cast<Memory*>(source);
+    if (size == 0) {
+        return 0;
+    }
+    const std::size_t left = memory->at < memory->size ? memory->size - memory->at : 0;
+    const std::size_t items = std::min(count, left / size);
+    if (items == 0) {
+        return 0;
+    }
+    std::memcpy(out, memory->data + memory->at, items * size);
+    memory->at += items * size;
+    return items;
+}
+
+int seekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto* memory = static_cast<Memory*>(source);
+    ogg_int64_t base = 0;
+    switch (whence) {
+    case SEEK_SET:
+        break;
+    case SEEK_CUR:
+        base = static_cast<ogg_int64_t>(memory->at);
+        break;
+    case SEEK_END:
+        base = static_cast<ogg_int64_t>(memory->size);
+        break;
+    default:
+        return -1;
+    }
+    // As on a file, a position past the end is allowed and reads nothing.
+    if (offset < -base || offset > INT64_MAX - base) {
+        return -1;
+    }
+    memory->at = static_cast<std::size_t>(base + offset);
+    return 0;
+}
+
+long tellMemory(void* source) {
+    return static_cast<long>(static_cast<Memory*>(source)->at);
+}
+
+constexpr ov_callbacks MEMORY_CALLBACKS = {readMemory, seekMemory, nullptr, tellMemory};
+
+// Owns the decoder once it has taken the bytes.
 class Decoder {
 public:
     Decoder() = default;
@@ -52,20 +107,14 @@ public:
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    // Empty text when the decoder took the file, else why not.
-    std::string open(const std::string& fileName) {
-        std::FILE* file = std::fopen(fileName.c_str(), "rb");
-        if (!file) {
-            return "it cannot be opened for reading";
-        }
-        char start[OGG_MARK.size()] = {};
-        const bool ogg = std::fread(start, 1, sizeof start, file) == sizeof start &&
-                         OGG_MARK.compare(0, sizeof start, start, sizeof start) == 0;
-        std::rewind(file);
-        const int error = ov_open_callbacks(file, &m_file, nullptr, 0, OV_CALLBACKS_DEFAULT);
+    // Empty text when the decoder took the bytes, else why not. They must outlive the decoder.
+    std::string open(const unsigned char* data, std::size_t size) {
+        m_memory = Memory{data, size, 0};
+        const bool ogg = size >= OGG_MARK.size() &&
+                         OGG_MARK.compare(0, OGG_MARK.size(), reinterpret_cast<const char*>(data),
+                                          OGG_MARK.size()) == 0;
+        const int error = ov_open_callbacks(&m_memory, &m_file, nullptr, 0, MEMORY_CALLBACKS);
         if (error != 0) {
-            // The file stays ours when the decoder refused it.
-            std::fclose(file);
             // The decoder says the same of an Ogg file cut inside its Vorbis headers.
             return error == OV_ENOTVORBIS && ogg
                        ? "it is an Ogg file without whole Vorbis headers (cut short, or not Vorbis)"
@@ -78,6 +127,7 @@ public:
     OggVorbis_File* get() { return &m_file; }
 
 private:
+    Memory m_memory{};
     OggVorbis_File m_file{};
     bool m_open = false;
 };
@@ -88,19 +138,30 @@ OGGFile::OGGFile(const char* fileName, std::size_t maxDataBytes)
     : m_fileName(fileName ? fileName : ""), m_maxDataBytes(maxDataBytes) {}
 
 bool OGGFile::load() {
-    m_channels = m_rate = 0;
-    m_data.clear();
-    m_problem = Util::fileProblem(m_fileName);
-    if (!m_problem.empty()) {
+    const Files::FileContents file = Files::FileContents::read(m_fileName, MAX_FILE_BYTES);
+    if (!file.ok()) {
+        m_channels = m_rate = 0;
+        m_data.clear();
+        m_problem = file.problem();
         return false;
     }
+    return loadFromMemory(file.data(), file.size());
+}
+
+bool OGGFile::loadFromMemory(const unsigned char* data, std::size_t size) {
+    m_channels = m_rate = 0;
+    m_data.clear();
+    m_problem.clear();
     const auto fail = [this](const std::string& why) {
         m_problem = why;
         return false;
     };
+    if (data == nullptr || size == 0) {
+        return fail("the file is empty");
+    }
 
     Decoder decoder;
-    if (const std::string refused = decoder.open(m_fileName); !refused.empty()) {
+    if (const std::string refused = decoder.open(data, size); !refused.empty()) {
         return fail(refused);
     }
     OggVorbis_File* file = decoder.get();
@@ -123,9 +184,9 @@ bool OGGFile::load() {
     if (frames > 0 && static_cast<unsigned long long>(frames) > m_maxDataBytes / frameBytes) {
         return fail(tooLong);
     }
-    std::vector<unsigned char> data;
+    std::vector<unsigned char> samples;
     if (frames > 0) {
-        data.reserve(static_cast<std::size_t>(frames) * frameBytes);
+        samples.reserve(static_cast<std::size_t>(frames) * frameBytes);
     }
 
     char buffer[DECODE_BUFFER_BYTES];
@@ -137,10 +198,10 @@ bool OGGFile::load() {
             break;
         }
         if (got < 0) {
-            return fail("decoding stops after " + std::to_string(data.size()) +
+            return fail("decoding stops after " + std::to_string(samples.size()) +
                         " bytes of samples: " + describe(got));
         }
-        if (static_cast<std::size_t>(got) > m_maxDataBytes - data.size()) {
+        if (static_cast<std::size_t>(got) > m_maxDataBytes - samples.size()) {
             return fail(tooLong);
         }
         // A chained stream may change its layout from one link to the next; one buffer can
@@ -149,17 +210,17 @@ bool OGGFile::load() {
         if (!now || now->channels != channels || now->rate != rate) {
             return fail("a later link of the stream changes the channels or the rate");
         }
-        data.insert(data.end(), buffer, buffer + got);
+        samples.insert(samples.end(), buffer, buffer + got);
     }
     // The last page of a whole stream carries the end mark; the decoder stops quietly at a
     // cut, so the part before it plays and the cut is only noted.
     if (file->os.e_o_s == 0) {
         m_problem = "the stream stops short of its end mark (the file is cut short after " +
-                    std::to_string(data.size()) + " bytes of samples)";
+                    std::to_string(samples.size()) + " bytes of samples)";
     }
     m_channels = channels;
     m_rate = static_cast<int>(rate);
-    m_data = std::move(data);
+    m_data = std::move(samples);
     return true;
 }
 

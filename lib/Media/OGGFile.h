@@ -12,6 +12,9 @@ public:
     // The most decoded sample bytes a file may give (about six minutes of 48 kHz stereo), so
     // that a small forged file cannot make us decode without end.
     static constexpr std::size_t MAX_DATA_BYTES = 64u << 20;
+    // The largest file read. Compressed music is a tenth of its samples; the rest is room for
+    // what a file may carry besides, such as cover pictures in its comments.
+    static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
 
     // A stream that decodes to more than maxDataBytes is refused.
     explicit OGGFile(const char* fileName, std::size_t maxDataBytes = MAX_DATA_BYTES);
@@ -19,6 +22,8 @@ public:
     // True when the stream was decoded to its end. A failed load leaves no data and says why
     // in getProblem().
     bool load();
+    // The same for the bytes of an Ogg Vorbis file already in memory; the file name is not used.
+    bool loadFromMemory(const unsigned char* data, std::size_t size);
     // What is wrong with the file, in words for a message: why the last load failed, or for a
     // load that succeeded, that the stream stops short of its end mark (the file was cut, and
     // only the part before the cut was decoded). Empty for a sound file.

@@ -1,16 +1,12 @@
 #include "Media/TGA.h"
 
-#include "Util/FileProblem.h"
+#include "Files/FileContents.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Media {
 
@@ -213,63 +209,6 @@ void publish(const Header& header, std::unique_ptr<unsigned char[]> image, int& 
     pixels = image.release();
 }
 
-class FileHandle {
-public:
-    explicit FileHandle(const std::string& fileName)
-        : m_fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)),
-          m_openError(m_fd < 0 ? errno : 0) {}
-    ~FileHandle() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    // Size of a regular file; anything else (a directory, a pipe, a device) is no image.
-    bool regularFileSize(std::size_t& size, std::string& problem) const {
-        if (m_fd < 0) {
-            problem = Util::systemReason(m_openError);
-            return false;
-        }
-        struct stat info {};
-        if (::fstat(m_fd, &info) != 0) {
-            problem = Util::systemReason(errno);
-            return false;
-        }
-        if (!S_ISREG(info.st_mode) || info.st_size < 0) {
-            problem = S_ISDIR(info.st_mode) ? "it is a directory" : "not a regular file";
-            return false;
-        }
-        size = static_cast<std::size_t>(info.st_size);
-        return true;
-    }
-
-    // Reads exactly size bytes from offset.
-    bool readAt(unsigned char* dst, std::size_t size, std::size_t offset,
-                std::string& problem) const {
-        while (size > 0) {
-            const ssize_t got = ::pread(m_fd, dst, size, static_cast<off_t>(offset));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                problem = got < 0 ? "read error: " + Util::systemReason(errno)
-                                  : std::string("the file got shorter while it was read");
-                return false;
-            }
-            dst += got;
-            offset += static_cast<std::size_t>(got);
-            size -= static_cast<std::size_t>(got);
-        }
-        return true;
-    }
-
-private:
-    int m_fd;
-    int m_openError;
-};
-
 } // namespace
 
 bool TGA::loadFromFile(const std::string& fileName, int& width, int& height, int& bitsPerPixel,
@@ -281,48 +220,12 @@ bool TGA::loadFromFile(const std::string& fileName, int& width, int& height, int
 bool TGA::loadFromFile(const std::string& fileName, int& width, int& height, int& bitsPerPixel,
                        unsigned char*& pixels, std::string& problem) {
     pixels = nullptr;
-    problem.clear();
-    const FileHandle file(fileName);
-    std::size_t fileSize = 0;
-    unsigned char headerBytes[HEADER_SIZE];
-    Header header;
-    if (!file.regularFileSize(fileSize, problem)) {
+    const Files::FileContents file = Files::FileContents::read(fileName, MAX_FILE_BYTES);
+    if (!file.ok()) {
+        problem = file.problem();
         return false;
     }
-    if (fileSize < HEADER_SIZE) {
-        problem =
-            fileSize == 0 ? "the file is empty" : cutShort("the header", HEADER_SIZE, fileSize);
-        return false;
-    }
-    if (!file.readAt(headerBytes, HEADER_SIZE, 0, problem)) {
-        return false;
-    }
-    problem = readHeader(headerBytes, header);
-    if (problem.empty()) {
-        problem = checkDataSize(header, fileSize);
-    }
-    if (!problem.empty()) {
-        return false;
-    }
-    const std::size_t dataOffset = HEADER_SIZE + header.idLength;
-    const std::size_t available = fileSize - dataOffset;
-
-    auto image = std::make_unique_for_overwrite<unsigned char[]>(header.imageBytes());
-    if (header.runLength) {
-        const std::size_t dataBytes = std::min(available, header.maxDataBytes());
-        auto data = std::make_unique_for_overwrite<unsigned char[]>(dataBytes);
-        if (!file.readAt(data.get(), dataBytes, dataOffset, problem)) {
-            return false;
-        }
-        if (!decodeRunLength(header, data.get(), dataBytes, image.get())) {
-            problem = RUN_LENGTH_CUT_SHORT;
-            return false;
-        }
-    } else if (!file.readAt(image.get(), header.imageBytes(), dataOffset, problem)) {
-        return false;
-    }
-    publish(header, std::move(image), width, height, bitsPerPixel, pixels);
-    return true;
+    return loadFromMemory(file.data(), file.size(), width, height, bitsPerPixel, pixels, problem);
 }
 
 bool TGA::loadFromMemory(const unsigned char* data, std::size_t size, int& width, int& height,

@@ -18,6 +18,10 @@ class TGA {
 public:
     // Neither side may exceed this, so a picture never needs more than 1 GiB.
     static constexpr int MAX_SIDE = 16384;
+    // The largest file read: room for the biggest picture in its longest run-length form (a
+    // packet byte and 4 pixel bytes per pixel), with its header, ID field and footer.
+    static constexpr std::size_t MAX_FILE_BYTES =
+        static_cast<std::size_t>(MAX_SIDE) * MAX_SIDE * 5 + (1u << 16);
 
     static bool loadFromFile(const std::string& fileName, int& width, int& height,
                              int& bitsPerPixel, unsigned char*& pixels);

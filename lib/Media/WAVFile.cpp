@@ -1,14 +1,11 @@
 #include "Media/WAVFile.h"
 
-#include "Util/FileProblem.h"
+#include "Files/FileContents.h"
 
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 
 namespace Media {
 
@@ -17,46 +14,30 @@ namespace {
 constexpr std::uint32_t MIN_FORMAT_SIZE = 16;
 constexpr unsigned PCM = 1;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Reads the file front to back and keeps count of what is left, so that no size taken from
+// Walks the file front to back and keeps count of what is left, so that no size taken from
 // the file can make us skip past its end or allocate more than it holds.
 class Reader {
 public:
-    explicit Reader(const std::string& fileName) : m_file(std::fopen(fileName.c_str(), "rb")) {
-        struct stat info {};
-        if (m_file && fstat(fileno(m_file.get()), &info) == 0 && S_ISREG(info.st_mode)) {
-            m_left = static_cast<std::uint64_t>(info.st_size);
-            m_ok = true;
-        }
-    }
+    Reader(const unsigned char* data, std::size_t size) : m_at(data), m_left(size) {}
 
-    bool ok() const { return m_ok; }
     std::uint64_t left() const { return m_left; }
+    const unsigned char* at() const { return m_at; }
 
     bool read(void* out, std::uint64_t count) {
-        if (!m_ok || count > m_left ||
-            std::fread(out, 1, static_cast<std::size_t>(count), m_file.get()) != count) {
+        if (count > m_left) {
             return false;
         }
-        m_left -= count;
-        return true;
+        std::memcpy(out, m_at, static_cast<std::size_t>(count));
+        return skip(count);
     }
 
     bool skip(std::uint64_t count) {
-        if (!m_ok || count > m_left ||
-            std::fseek(m_file.get(), static_cast<long>(count), SEEK_CUR) != 0) {
+        if (count > m_left) {
             return false;
         }
+        m_at += count;
         m_left -= count;
         return true;
-    }
-
-    bool tag(const char* expected) {
-        char bytes[4];
-        return read(bytes, 4) && std::memcmp(bytes, expected, 4) == 0;
     }
 
     bool u16(unsigned& value) {
@@ -80,9 +61,8 @@ public:
     }
 
 private:
-    std::unique_ptr<std::FILE, FileCloser> m_file;
-    std::uint64_t m_left = 0;
-    bool m_ok = false;
+    const unsigned char* m_at;
+    std::uint64_t m_left;
 };
 
 // A chunk id as text for a message, with bytes that are no printable characters shown as "?".
@@ -99,21 +79,29 @@ std::string printable(const char (&id)[4]) {
 WAVFile::WAVFile(const char* fileName) : m_fileName(fileName ? fileName : "") {}
 
 bool WAVFile::load() {
-    m_channels = m_rate = m_bitsPerSample = 0;
-    m_data.clear();
-    m_problem = Util::fileProblem(m_fileName);
-    if (!m_problem.empty()) {
+    const Files::FileContents file = Files::FileContents::read(m_fileName, MAX_FILE_BYTES);
+    if (!file.ok()) {
+        m_channels = m_rate = m_bitsPerSample = 0;
+        m_data.clear();
+        m_problem = file.problem();
         return false;
     }
+    return loadFromMemory(file.data(), file.size());
+}
+
+bool WAVFile::loadFromMemory(const unsigned char* data, std::size_t size) {
+    m_channels = m_rate = m_bitsPerSample = 0;
+    m_data.clear();
+    m_problem.clear();
     const auto fail = [this](const std::string& why) {
         m_problem = why;
         return false;
     };
-
-    Reader in(m_fileName);
-    if (!in.ok()) {
-        return fail("it cannot be opened for reading");
+    if (data == nullptr || size == 0) {
+        return fail("the file is empty");
     }
+
+    Reader in(data, size);
     const std::uint64_t fileSize = in.left();
     std::uint32_t riffSize = 0, formatSize = 0, rate = 0, byteRate = 0;
     unsigned format = 0, channels = 0, blockAlign = 0, bits = 0;
@@ -182,14 +170,10 @@ bool WAVFile::load() {
         return fail("the file ends inside the sample data (needs " + std::to_string(chunkSize) +
                     " bytes, has " + std::to_string(in.left()) + ")");
     }
-    std::vector<unsigned char> data(chunkSize);
-    if (!in.read(data.data(), chunkSize)) {
-        return fail("the sample data cannot be read");
-    }
     m_channels = static_cast<int>(channels);
     m_rate = static_cast<int>(rate);
     m_bitsPerSample = static_cast<int>(bits);
-    m_data = std::move(data);
+    m_data.assign(in.at(), in.at() + chunkSize);
     return true;
 }
 

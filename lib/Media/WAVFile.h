@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,16 @@ namespace Media {
 // can play.
 class WAVFile {
 public:
+    // The largest file read: over half an hour of 16-bit 48 kHz stereo.
+    static constexpr std::size_t MAX_FILE_BYTES = 256u << 20;
+
     explicit WAVFile(const char* fileName);
 
     // True when the whole sample data was read. A failed load leaves no data and says why in
     // getProblem().
     bool load();
+    // The same for the bytes of a WAV file already in memory; the file name is not used.
+    bool loadFromMemory(const unsigned char* data, std::size_t size);
     // Why the last load failed, in words for a message; empty after a load that succeeded.
     const std::string& getProblem() const { return m_problem; }
 

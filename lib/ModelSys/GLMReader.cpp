@@ -1,11 +1,12 @@
 #include "ModelSys/GLMReader.h"
 
+#include "Files/FileContents.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 #include <unordered_map>
 #include <utility>
 
@@ -16,19 +17,12 @@ namespace {
 // Long enough to recognise a token in a console message, short enough for binary garbage.
 constexpr int MAX_SHOWN = 64;
 
-bool readWholeFile(const std::string& path, std::string& out) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    struct stat info {};
-    bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        out.resize(static_cast<std::size_t>(info.st_size));
-        ok = std::fread(out.data(), 1, out.size(), file) == out.size();
-    }
-    std::fclose(file);
-    return ok;
+// The largest OBJ or MTL file read: some millions of triangles.
+constexpr std::size_t MAX_FILE_BYTES = 256u << 20;
+
+// An empty file is a model (or library) with nothing in it.
+Files::FileContents readWholeFile(const std::string& path) {
+    return Files::FileContents::read(path, MAX_FILE_BYTES, Files::FileContents::Empty::ACCEPTED);
 }
 
 bool isSpace(char c) {
@@ -103,7 +97,7 @@ struct Line {
 
 // Calls handle(line, number) for every line of text; stops when it returns false.
 template <typename Handler>
-bool forEachLine(const std::string& text, Handler handle) {
+bool forEachLine(std::string_view text, Handler handle) {
     const char* p = text.data();
     const char* const end = p + text.size();
     int number = 0;
@@ -134,8 +128,8 @@ std::string directoryOf(const std::string& path) {
 
 bool readMTL(_GLMmodel& model, const std::string& name) {
     const std::string path = directoryOf(model.pathname) + name;
-    std::string text;
-    if (!readWholeFile(path, text)) {
+    const Files::FileContents file = readWholeFile(path);
+    if (!file.ok()) {
         std::fprintf(stderr, "glmReadMTL() failed: can't open material file \"%s\".\n",
                      path.c_str());
         return false;
@@ -143,7 +137,7 @@ bool readMTL(_GLMmodel& model, const std::string& name) {
     std::vector<_GLMmaterial> materials(1);
     materials[0].name = "default";
     int named = 0;
-    const bool ok = forEachLine(text, [&](Line line, int number) {
+    const bool ok = forEachLine(file.text(), [&](Line line, int number) {
         const std::string_view token = line.word();
         _GLMmaterial& current = materials.back();
         bool good = true;
@@ -253,7 +247,7 @@ public:
         m_group = &group("default");
     }
 
-    bool parse(const std::string& text) {
+    bool parse(std::string_view text) {
         return forEachLine(text,
                            [this](Line line, int number) { return statement(line, number); }) &&
                indicesInRange() && resolveMaterials();
@@ -413,14 +407,14 @@ private:
 } // namespace
 
 _GLMmodel* glmReadOBJ(const std::string& path) {
-    std::string text;
-    if (!readWholeFile(path, text)) {
+    const Files::FileContents file = readWholeFile(path);
+    if (!file.ok()) {
         std::fprintf(stderr, "glmReadOBJ() failed: can't open data file \"%s\".\n", path.c_str());
         return nullptr;
     }
     auto* model = new _GLMmodel;
     model->pathname = path;
-    if (!ObjParser(*model).parse(text)) {
+    if (!ObjParser(*model).parse(file.text())) {
         delete model;
         return nullptr;
     }

@@ -32,20 +32,11 @@ TEST(TextFile, MissingEmptyOrUnreadableFilesLeaveOutUnchanged) {
     for (const auto& [path, problem] : cases) {
         SCOPED_TRACE(path);
         std::string out = "unchanged";
-        if (path != pipe) {
-            EXPECT_FALSE(Files::TextFile::load(path, out, "\n"));
-        }
+        EXPECT_FALSE(Files::TextFile::load(path, out, "\n"));
         EXPECT_EQ(out, "unchanged");
         EXPECT_EQ(Files::TextFile::loadProblem(path), problem);
     }
     EXPECT_EQ(Files::TextFile::loadProblem(dir.write("t.txt", "a")), "");
-}
-
-TEST(TextFile, SizeIsTheByteCountOrZero) {
-    TempDir dir;
-    EXPECT_EQ(Files::TextFile::size(dir.write("t.txt", "12345\r\n")), 7);
-    EXPECT_EQ(Files::TextFile::size(dir.file("missing")), 0);
-    EXPECT_EQ(Files::TextFile::size(dir.write("empty", "")), 0);
 }
 
 } // namespace

@@ -119,6 +119,14 @@ TEST(OGGFile, AStreamCutShortDecodesUpToTheCutAndSaysSo) {
     EXPECT_EQ(file.getProblem(), "the stream stops short of its end mark (the file is cut short "
                                  "after " +
                                      std::to_string(file.getData().size()) + " bytes of samples)");
+
+    // The same bytes from memory decode the same.
+    const std::string cutBytes = readFile(cut);
+    Media::OGGFile inMemory(nullptr);
+    ASSERT_TRUE(inMemory.loadFromMemory(reinterpret_cast<const unsigned char*>(cutBytes.data()),
+                                        cutBytes.size()));
+    EXPECT_EQ(inMemory.getData(), file.getData());
+    EXPECT_EQ(inMemory.getProblem(), file.getProblem());
 }
 
 TEST(OGGFile, RefusesAStreamLongerThanTheLimit) {

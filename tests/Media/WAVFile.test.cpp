@@ -131,6 +131,10 @@ TEST(WAVFile, RefusesBrokenAndUnplayableFilesAndSaysWhy) {
         EXPECT_TRUE(file.getData().empty());
         EXPECT_EQ(file.getNumChannels(), 0);
         EXPECT_EQ(file.getProblem(), c.error);
+        Media::WAVFile inMemory(nullptr);
+        EXPECT_FALSE(inMemory.loadFromMemory(reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                                             c.bytes.size()));
+        EXPECT_EQ(inMemory.getProblem(), c.error);
     }
     for (const std::string& path : {dir.file("missing.wav"), dir.path()}) {
         Media::WAVFile file(path.c_str());

@@ -197,8 +197,9 @@ bool readConfiguration(const std::string& extraFile) {
         return false;
     }
     if (!extraFile.empty()) {
-        if (Files::TextFile::size(extraFile) <= 0) {
-            std::cerr << "Can't read configuration file " << extraFile << "\n";
+        if (!Files::TextFile::loadProblem(extraFile).empty()) {
+            std::cerr << "Can't read configuration file " << extraFile << "
+";
             return false;
         }
         CFG::addConfig(extraFile);
