@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -121,9 +122,9 @@ void reportMalformed(const char* reader, std::string_view token, int line, const
                  token.data(), line, what, path.c_str());
 }
 
+// The folder part of the path with its slash: "models/a.obj" -> "models/", "a.obj" -> "".
 std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return std::filesystem::path(path).remove_filename().string();
 }
 
 bool readMTL(_GLMmodel& model, const std::string& name) {

@@ -16,11 +16,6 @@ namespace {
 
 using TestSupport::TempDir;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // One channel of 16-bit little-endian interleaved samples as -1..1.
 std::vector<float> channel(const std::vector<unsigned char>& data, int channels, int which) {
     std::vector<float> out;
@@ -62,7 +57,7 @@ TEST(OGGFile, DecodesWhatSoxEncodedToTheSameSamples) {
         ASSERT_TRUE(file.load());
         EXPECT_EQ(file.getNumChannels(), c.channels);
         EXPECT_EQ(file.getRate(), c.rate);
-        const std::string expected = readFile(raw);
+        const std::string expected = TestSupport::readFile(raw);
         ASSERT_EQ(file.getData().size(), expected.size());
         EXPECT_TRUE(file.getData() == std::vector<unsigned char>(expected.begin(), expected.end()));
         // The first channel holds the 440 Hz tone, a stereo file's second the 880 Hz one.
@@ -88,7 +83,8 @@ TEST(OGGFile, RefusesWhatIsNoOggVorbisStreamAndSaysWhy) {
         {dir.write("text.ogg", "OggS but nothing after it"), HEADERS_CUT},
     };
     if (TestSupport::haveSox()) {
-        const std::string whole = readFile(soxOgg(dir, "whole.ogg", 1, 22050, 0.2, "sine 440"));
+        const std::string whole =
+            TestSupport::readFile(soxOgg(dir, "whole.ogg", 1, 22050, 0.2, "sine 440"));
         cases.emplace_back(dir.write("header-cut.ogg", whole.substr(0, 200)), HEADERS_CUT);
     }
     for (const auto& [path, error] : cases) {
@@ -110,7 +106,7 @@ TEST(OGGFile, AStreamCutShortDecodesUpToTheCutAndSaysSo) {
     ASSERT_TRUE(whole.load());
     EXPECT_EQ(whole.getProblem(), "");
 
-    const std::string bytes = readFile(ogg);
+    const std::string bytes = TestSupport::readFile(ogg);
     const std::string cut = dir.write("cut.ogg", bytes.substr(0, bytes.size() * 2 / 3));
     Media::OGGFile file(cut.c_str());
     ASSERT_TRUE(file.load());
@@ -121,7 +117,7 @@ TEST(OGGFile, AStreamCutShortDecodesUpToTheCutAndSaysSo) {
                                      std::to_string(file.getData().size()) + " bytes of samples)");
 
     // The same bytes from memory decode the same.
-    const std::string cutBytes = readFile(cut);
+    const std::string cutBytes = TestSupport::readFile(cut);
     Media::OGGFile inMemory(nullptr);
     ASSERT_TRUE(inMemory.loadFromMemory(reinterpret_cast<const unsigned char*>(cutBytes.data()),
                                         cutBytes.size()));

@@ -39,11 +39,6 @@ std::vector<unsigned char> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(WAVFile, ReadsMonoAndStereoEightAndSixteenBitSamples) {
     struct Case {
         int channels, bits, rate;
@@ -174,7 +169,7 @@ TEST(WAVFile, AgreesWithSox) {
         EXPECT_EQ(file.getNumChannels(), c.channels);
         EXPECT_EQ(file.getRate(), c.rate);
         EXPECT_EQ(file.getBitsPerSample(), c.bits);
-        const std::string expected = readFile(raw);
+        const std::string expected = TestSupport::readFile(raw);
         EXPECT_EQ(file.getData().size(), expected.size());
         EXPECT_TRUE(file.getData() == bytesOf(expected));
     }
