@@ -29,21 +29,21 @@ const SpinSettings& spinSettings() {
 
 Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime)
     : ESA(info),
-      spin(spinSettings().initial, spinSettings().rate, SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD) {
-    spin.slewTo(spinSettings().final);
+      m_spin(spinSettings().initial, spinSettings().rate, SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD) {
+    m_spin.slewTo(spinSettings().final);
     // A timer started with 0 never fires, and a badger that never bursts flies for ever: no
     // flight time means bursting at the next pass.
-    aliveTimer.start(aliveTime == 0 ? 1UL : aliveTime);
+    m_aliveTimer.start(aliveTime == 0 ? 1UL : aliveTime);
 }
 
 void Badger::onUpdate(long ms) {
-    if (!aliveTimer.isFired()) {
-        orientation.up =
-            MathStuff::rotateAboutAxis(orientation.up, orientation.direction, -spin.slewValue());
+    if (!m_aliveTimer.isFired()) {
+        m_orientation.up = MathStuff::rotateAboutAxis(m_orientation.up, m_orientation.direction,
+                                                      -m_spin.slewValue());
     } else {
         // Still raised for a badger already exploding on a cow; the explosion stays as it is.
         explode(EXPLODE_TIMEOUT);
-        aliveTimer.reset();
+        m_aliveTimer.reset();
         playGameSound("BADGER_EXP");
     }
     doUpdate(ms);

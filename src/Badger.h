@@ -15,9 +15,9 @@ public:
     void onUpdate(long ms) override;
 
 private:
-    Game::FlagTimer aliveTimer;
+    Game::FlagTimer m_aliveTimer;
     // Roll per pass in degrees.
-    Game::SlewedValue<float> spin;
+    Game::SlewedValue<float> m_spin;
 };
 
 } // namespace Tarvel

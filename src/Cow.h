@@ -14,13 +14,13 @@ public:
     void onUpdate(long ms) override;
 
 private:
-    float startCrashY;
+    float m_startCrashY;
     // Pitch in degrees at which the dive stops turning.
-    float lookDownLimit;
+    float m_lookDownLimit;
     // The largest pitch change per pass, in degrees.
-    float lookDownChangeMax;
+    float m_lookDownChangeMax;
     // The pitch change of this pass.
-    Game::SlewedValue<float> lookDownRate;
+    Game::SlewedValue<float> m_lookDownRate;
 };
 
 } // namespace Tarvel

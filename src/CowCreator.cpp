@@ -129,104 +129,104 @@ std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::stri
 
 CowCreator::CowCreator(int startLevel, const MathStuff::Vector3<float>& target,
                        I_CowPosMaker* maker, RNG::I_Random* rng)
-    : posMaker(maker), groundTarget(target), endLevelTimer(this, &CowCreator::endLevelTimerFired),
-      random(rng) {
+    : m_posMaker(maker), m_groundTarget(target),
+      m_endLevelTimer(this, &CowCreator::endLevelTimerFired), m_random(rng) {
     CFG::InfoParser& cfg = CFG::parser();
-    maxLevel = cfg.getNumber<int>("MAX_LEVEL");
+    m_maxLevel = cfg.getNumber<int>("MAX_LEVEL");
     newLevel(startLevel);
-    leftMax = cfg.getNumber<float>("COW_LEFT_MAX");
-    rightMax = cfg.getNumber<float>("COW_RIGHT_MAX");
-    minSpeed = cfg.getNumber<float>("COW_MIN_SPEED");
-    maxSpeed = cfg.getNumber<float>("COW_MAX_SPEED");
-    minAngle = cfg.getNumber<float>("COW_MIN_ANGLE");
-    maxAngle = cfg.getNumber<float>("COW_MAX_ANGLE");
+    m_leftMax = cfg.getNumber<float>("COW_LEFT_MAX");
+    m_rightMax = cfg.getNumber<float>("COW_RIGHT_MAX");
+    m_minSpeed = cfg.getNumber<float>("COW_MIN_SPEED");
+    m_maxSpeed = cfg.getNumber<float>("COW_MAX_SPEED");
+    m_minAngle = cfg.getNumber<float>("COW_MIN_ANGLE");
+    m_maxAngle = cfg.getNumber<float>("COW_MAX_ANGLE");
 }
 
 CowCreator::~CowCreator() = default;
 
 int CowCreator::getTotalCows() const {
-    return totalCows;
+    return m_totalCows;
 }
 
 void CowCreator::setCows(CowList* list) {
-    cows = list;
+    m_cows = list;
 }
 
 void CowCreator::newLevel(int newLevel) {
-    level = newLevel;
+    m_level = newLevel;
     // Beyond the last level with its own list the lists repeat, with more cows each round.
-    const int listNumber = maxLevel >= 0 ? level % (maxLevel + 1) : level;
+    const int listNumber = m_maxLevel >= 0 ? m_level % (m_maxLevel + 1) : m_level;
     int extra = 0;
-    if (level > maxLevel) {
-        extra = CFG::parser().getNumber<int>("EXTRA_COWS_MULT") * (level - maxLevel);
+    if (m_level > m_maxLevel) {
+        extra = CFG::parser().getNumber<int>("EXTRA_COWS_MULT") * (m_level - m_maxLevel);
     }
     WaveGettor gettor(extra);
     std::vector<std::pair<int, unsigned long>> items;
     CFG::parser().getObjects("HERD_WAVES_" + std::to_string(listNumber), gettor, items);
-    waves.insert(waves.end(), items.begin(), items.end());
-    totalCows = gettor.totalCows;
+    m_waves.insert(m_waves.end(), items.begin(), items.end());
+    m_totalCows = gettor.totalCows;
     generateNextWave();
 }
 
 void CowCreator::generateNextWave() {
-    spawnTimes.clear();
-    cowIndex = 0;
-    if (waveIndex >= static_cast<int>(waves.size())) {
-        endLevelTimer.start(END_LEVEL_CHECK_PERIOD, END_LEVEL_CHECK_PERIOD);
+    m_spawnTimes.clear();
+    m_cowIndex = 0;
+    if (m_waveIndex >= static_cast<int>(m_waves.size())) {
+        m_endLevelTimer.start(END_LEVEL_CHECK_PERIOD, END_LEVEL_CHECK_PERIOD);
         return;
     }
-    const auto& [waveCows, duration] = waves[waveIndex];
+    const auto& [waveCows, duration] = m_waves[m_waveIndex];
     for (int i = 0; i < waveCows; ++i) {
-        spawnTimes.push_back(
-            static_cast<unsigned long>(random->getFloat() * static_cast<float>(duration)));
+        m_spawnTimes.push_back(
+            static_cast<unsigned long>(m_random->getFloat() * static_cast<float>(duration)));
     }
-    if (spawnTimes.empty()) {
+    if (m_spawnTimes.empty()) {
         // A wave without cows is a pause of its duration.
         startNextCowTimer(duration);
         return;
     }
-    std::sort(spawnTimes.begin(), spawnTimes.end());
+    std::sort(m_spawnTimes.begin(), m_spawnTimes.end());
     // From times to delays. A timer cannot wait for 0 ms, so cows drawn at the same time come
     // 1 ms apart; the running sum may then be ahead of the next time, which also gives 1 ms.
-    unsigned long sum = spawnTimes[0];
-    for (std::size_t i = 1; i < spawnTimes.size(); ++i) {
-        const unsigned long delay = spawnTimes[i] <= sum ? 1UL : spawnTimes[i] - sum;
-        spawnTimes[i] = delay;
+    unsigned long sum = m_spawnTimes[0];
+    for (std::size_t i = 1; i < m_spawnTimes.size(); ++i) {
+        const unsigned long delay = m_spawnTimes[i] <= sum ? 1UL : m_spawnTimes[i] - sum;
+        m_spawnTimes[i] = delay;
         sum += delay;
     }
-    startNextCowTimer(spawnTimes[0]);
+    startNextCowTimer(m_spawnTimes[0]);
 }
 
 void CowCreator::startNextCowTimer(unsigned long delay) {
     // A delay of 0 would leave the timer stopped and the level stuck.
-    nextCowTimer.start(delay == 0 ? 1UL : delay);
+    m_nextCowTimer.start(delay == 0 ? 1UL : delay);
 }
 
 void CowCreator::onUpdate(long) {
-    if (!cows || !nextCowTimer.isFired()) {
+    if (!m_cows || !m_nextCowTimer.isFired()) {
         return;
     }
-    nextCowTimer.reset();
-    if (!spawnTimes.empty()) {
-        cows->add(createCow());
-        if (cowIndex == 0) {
+    m_nextCowTimer.reset();
+    if (!m_spawnTimes.empty()) {
+        m_cows->add(createCow());
+        if (m_cowIndex == 0) {
             playGameSound("WAVE_APPEAR");
         }
     }
-    ++cowIndex;
-    if (cowIndex < static_cast<int>(spawnTimes.size())) {
-        startNextCowTimer(spawnTimes[cowIndex]);
+    ++m_cowIndex;
+    if (m_cowIndex < static_cast<int>(m_spawnTimes.size())) {
+        startNextCowTimer(m_spawnTimes[m_cowIndex]);
     } else {
-        ++waveIndex;
+        ++m_waveIndex;
         generateNextWave();
     }
 }
 
 void CowCreator::endLevelTimerFired(Game::Timer<CowCreator>*) {
-    if (cows && !cows->getCollection().empty()) {
+    if (m_cows && !m_cows->getCollection().empty()) {
         return;
     }
-    endLevelTimer.stop();
+    m_endLevelTimer.stop();
     EVT::EventBus::instance().raiseEvent(ET_ENDLEVEL, false);
 }
 
@@ -249,7 +249,8 @@ Cow* CowCreator::createCow() {
     static const float l_cowMinDiff = cfg.getNumber<float>("COW_MIN_DIFF");
 
     // The size range is one wider than the keys' difference.
-    const float size = l_cowScaleMin + random->getFloat() * (l_cowScaleMax + 1.0f - l_cowScaleMin);
+    const float size =
+        l_cowScaleMin + m_random->getFloat() * (l_cowScaleMax + 1.0f - l_cowScaleMin);
     ESAInfo info;
     info.scale = size;
     info.radius = l_cowRadius;
@@ -262,7 +263,7 @@ Cow* CowCreator::createCow() {
     info.cowSlewRate = l_cowSlewRate;
     info.cowMinDiff = l_cowMinDiff;
     info.lookDownLimit =
-        l_cowLookDownMin + random->getFloat() * (l_cowLookDownMax - l_cowLookDownMin);
+        l_cowLookDownMin + m_random->getFloat() * (l_cowLookDownMax - l_cowLookDownMin);
     Cow* cow = new Cow(info);
     setCowOrientation(cow);
     return cow;
@@ -270,11 +271,11 @@ Cow* CowCreator::createCow() {
 
 void CowCreator::setCowOrientation(Cow* cow) {
     MathStuff::Orientation<float>& o = cow->getOrientation();
-    const float angle = minAngle + random->getFloat() * (maxAngle + 1.0f - minAngle);
-    o.position = posMaker->getCowPos(angle);
+    const float angle = m_minAngle + m_random->getFloat() * (m_maxAngle + 1.0f - m_minAngle);
+    o.position = m_posMaker->getCowPos(angle);
 
-    MathStuff::Vector3<float> aim = groundTarget;
-    aim.x += leftMax + random->getFloat() * (rightMax + 1.0f - leftMax);
+    MathStuff::Vector3<float> aim = m_groundTarget;
+    aim.x += m_leftMax + m_random->getFloat() * (m_rightMax + 1.0f - m_leftMax);
     MathStuff::Vector3<float> d = aim - o.position;
     d.normalise();
 
@@ -286,7 +287,7 @@ void CowCreator::setCowOrientation(Cow* cow) {
     o.up = MathStuff::rotateAboutAxis(o.up, axis, pitch);
     o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, MathStuff::asinDegrees(d.x));
 
-    const float speedNow = minSpeed + random->getFloat() * (maxSpeed + 1.0f - minSpeed);
+    const float speedNow = m_minSpeed + m_random->getFloat() * (m_maxSpeed + 1.0f - m_minSpeed);
     cow->setDirection(d * speedNow);
     cow->setSpeed(speedNow);
 }

@@ -63,27 +63,27 @@ protected:
 private:
     void startNextCowTimer(unsigned long delay);
 
-    I_CowPosMaker* posMaker;
-    int level = 0;
-    int maxLevel = 0;
-    int totalCows = 0;
+    I_CowPosMaker* m_posMaker;
+    int m_level = 0;
+    int m_maxLevel = 0;
+    int m_totalCows = 0;
     // Every wave read in this game: (cows, duration in ms).
-    std::vector<std::pair<int, Game::TimerTime>> waves;
-    CowList* cows = nullptr;
-    int waveIndex = 0;
-    int cowIndex = 0;
+    std::vector<std::pair<int, Game::TimerTime>> m_waves;
+    CowList* m_cows = nullptr;
+    int m_waveIndex = 0;
+    int m_cowIndex = 0;
     // Delays between the cows of the wave being sent.
-    std::vector<unsigned long> spawnTimes;
-    Game::FlagTimer nextCowTimer;
-    MathStuff::Vector3<float> groundTarget;
-    float leftMax = 0.0f;
-    float rightMax = 0.0f;
-    float minSpeed = 0.0f;
-    float maxSpeed = 0.0f;
-    float minAngle = 0.0f;
-    float maxAngle = 0.0f;
-    Game::Timer<CowCreator> endLevelTimer;
-    RNG::I_Random* random;
+    std::vector<unsigned long> m_spawnTimes;
+    Game::FlagTimer m_nextCowTimer;
+    MathStuff::Vector3<float> m_groundTarget;
+    float m_leftMax = 0.0f;
+    float m_rightMax = 0.0f;
+    float m_minSpeed = 0.0f;
+    float m_maxSpeed = 0.0f;
+    float m_minAngle = 0.0f;
+    float m_maxAngle = 0.0f;
+    Game::Timer<CowCreator> m_endLevelTimer;
+    RNG::I_Random* m_random;
 };
 
 } // namespace Tarvel

@@ -17,7 +17,7 @@ CowExpShaderProgram::CowExpShaderProgram(const MatSys::ShaderParams& params)
 CowExpShaderProgram::~CowExpShaderProgram() = default;
 
 bool CowExpShaderProgram::beginUsing(const MatSys::ShaderParams*) {
-    if (!meshPrepared) {
+    if (!m_meshPrepared) {
         // The mesh may not be loaded yet (or be misnamed): then it is drawn as it is and looked
         // for again next time, instead of dereferencing nothing.
         const ModelSys::ModelSystemFacade* facade = Globals::instance().modelSystem;
@@ -26,7 +26,7 @@ bool CowExpShaderProgram::beginUsing(const MatSys::ShaderParams*) {
         Render::I_VertexArray* array = mesh ? mesh->getVertexArray() : nullptr;
         if (array) {
             array->setUseVertexInfoAsTextureInfo(true);
-            meshPrepared = true;
+            m_meshPrepared = true;
         }
     }
     glColor4ub(255, 255, 255, 255);

@@ -16,10 +16,10 @@ public:
     bool beginUsing(const MatSys::ShaderParams* params) override;
     void endUsing() override;
 
-    bool isMeshPrepared() const { return meshPrepared; }
+    bool isMeshPrepared() const { return m_meshPrepared; }
 
 private:
-    bool meshPrepared = false;
+    bool m_meshPrepared = false;
 };
 
 } // namespace Tarvel

@@ -10,64 +10,64 @@ constexpr unsigned long RADIUS_UPDATE_PERIOD = 60;
 } // namespace
 
 ESA::ESA(const ESAInfo& info)
-    : scale(info.scale),
-      radius(info.radius, INITIAL_RADIUS_RATE, INITIAL_RADIUS_MIN_DIFF, RADIUS_UPDATE_PERIOD),
-      explodeIncRate(info.explodeIncRate), explodeDecRate(info.explodeDecRate),
-      explodeMax(info.explodeMax), explodeMin(info.explodeMin) {}
+    : m_scale(info.scale),
+      m_radius(info.radius, INITIAL_RADIUS_RATE, INITIAL_RADIUS_MIN_DIFF, RADIUS_UPDATE_PERIOD),
+      m_explodeIncRate(info.explodeIncRate), m_explodeDecRate(info.explodeDecRate),
+      m_explodeMax(info.explodeMax), m_explodeMin(info.explodeMin) {}
 
 ESA::~ESA() = default;
 
 bool ESA::getDeleteMe() const {
-    return deleteMe;
+    return m_deleteMe;
 }
 
 float ESA::getScale() const {
-    return isExploding() ? radius.slewValue() : scale;
+    return isExploding() ? m_radius.slewValue() : m_scale;
 }
 
 float ESA::getRadius() const {
-    return radius.slewValue();
+    return m_radius.slewValue();
 }
 
 void ESA::explode(State newState) {
     if (isExploding()) {
         return;
     }
-    state = newState;
+    m_state = newState;
     setDirection(MathStuff::Vector3<float>(0.0f, 0.0f, 0.0f));
     setSpeed(0.0f);
-    radius.slewTo(explodeMax, explodeIncRate);
+    m_radius.slewTo(m_explodeMax, m_explodeIncRate);
 }
 
 bool ESA::isExploding() const {
-    return state != NOT_EXPLODING;
+    return m_state != NOT_EXPLODING;
 }
 
 ESA::State ESA::getState() const {
-    return state;
+    return m_state;
 }
 
 void ESA::setDirection(const MathStuff::Vector3<float>& newDirection) {
-    direction = newDirection;
+    m_direction = newDirection;
 }
 
 void ESA::setSpeed(const float& newSpeed) {
-    speed = newSpeed;
+    m_speed = newSpeed;
 }
 
 void ESA::doUpdate(long ms) {
     const float t = static_cast<float>(ms) / 1000.0f;
-    orientation.position += direction * t;
-    if (direction.x == 0.0f && direction.y == 0.0f && direction.z == 0.0f) {
-        orientation.position += orientation.direction * (speed * t);
+    m_orientation.position += m_direction * t;
+    if (m_direction.x == 0.0f && m_direction.y == 0.0f && m_direction.z == 0.0f) {
+        m_orientation.position += m_orientation.direction * (m_speed * t);
     }
     if (isExploding()) {
         // Grown to its full size: shrink back.
-        if (!radius.isChanging()) {
-            radius.revSlewTo(explodeMin, explodeDecRate);
+        if (!m_radius.isChanging()) {
+            m_radius.revSlewTo(m_explodeMin, m_explodeDecRate);
         }
-        if (explodeMin >= radius.slewValue()) {
-            deleteMe = true;
+        if (m_explodeMin >= m_radius.slewValue()) {
+            m_deleteMe = true;
         }
     }
 }

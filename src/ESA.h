@@ -42,16 +42,16 @@ protected:
     // Moves the object by ms of flight and runs its explosion.
     void doUpdate(long ms);
 
-    float scale;
-    Game::SlewedValue<float> radius;
-    float explodeIncRate;
-    float explodeDecRate;
-    float explodeMax;
-    float explodeMin;
-    bool deleteMe = false;
-    State state = NOT_EXPLODING;
-    MathStuff::Vector3<float> direction;
-    float speed = 0.0f;
+    float m_scale;
+    Game::SlewedValue<float> m_radius;
+    float m_explodeIncRate;
+    float m_explodeDecRate;
+    float m_explodeMax;
+    float m_explodeMin;
+    bool m_deleteMe = false;
+    State m_state = NOT_EXPLODING;
+    MathStuff::Vector3<float> m_direction;
+    float m_speed = 0.0f;
 };
 
 } // namespace Tarvel

@@ -11,25 +11,25 @@ ESAList::~ESAList() {
 }
 
 const ESAList::Collection& ESAList::getCollection() const {
-    return collection;
+    return m_collection;
 }
 
 void ESAList::add(ESA* esa) {
-    collection.push_back(esa);
+    m_collection.push_back(esa);
 }
 
 void ESAList::clear() {
-    for (ESA* esa : collection) {
+    for (ESA* esa : m_collection) {
         delete esa;
     }
-    collection.clear();
+    m_collection.clear();
 }
 
 void ESAList::purge() {
-    for (auto it = collection.begin(); it != collection.end();) {
+    for (auto it = m_collection.begin(); it != m_collection.end();) {
         if ((*it)->getDeleteMe()) {
             delete *it;
-            it = collection.erase(it);
+            it = m_collection.erase(it);
         } else {
             ++it;
         }
@@ -38,7 +38,7 @@ void ESAList::purge() {
 
 void ESAList::updateAll(long ms) {
     purge();
-    for (ESA* esa : collection) {
+    for (ESA* esa : m_collection) {
         esa->onUpdate(ms);
     }
 }

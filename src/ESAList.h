@@ -29,7 +29,7 @@ protected:
     // Purges, then updates every member in order.
     void updateAll(long ms);
 
-    Collection collection;
+    Collection m_collection;
 };
 
 } // namespace Tarvel

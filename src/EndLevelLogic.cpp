@@ -25,7 +25,7 @@ const std::string GAMEOVER = "GAMEOVER";
 } // namespace
 
 EndLevelLogic::EndLevelLogic(Game::GameManager* gameManager)
-    : gameManager(gameManager), doneTimer(this, &EndLevelLogic::doneTimerFired) {}
+    : m_gameManager(gameManager), m_doneTimer(this, &EndLevelLogic::doneTimerFired) {}
 
 EndLevelLogic::~EndLevelLogic() {
     doExit("");
@@ -52,34 +52,35 @@ void EndLevelLogic::setPause(bool paused) {
 
 void EndLevelLogic::addText(const std::string& key, const std::string& text) {
     const CFG::InfoParser& cfg = CFG::parser();
-    view->addText(text, cfg.getNumber<int>(key + "_XPER"), cfg.getNumber<int>(key + "_YPER"),
-                  cfg.getNumber<unsigned int>(key + "_COLOR", 16));
+    m_view->addText(text, cfg.getNumber<int>(key + "_XPER"), cfg.getNumber<int>(key + "_YPER"),
+                    cfg.getNumber<unsigned int>(key + "_COLOR", 16));
 }
 
 void EndLevelLogic::onEnter(const std::string& from, const std::string& exitCode) {
     doExit("");
     const CFG::InfoParser& cfg = CFG::parser();
     Globals& globals = Globals::instance();
-    font = std::make_unique<GameHelper::AutoScaledFont>(gameManager, globals.fontManager, "MENU");
-    font->setWidthHeightPers(cfg.getNumber<int>("LEVEL_START_FONT_WIDTH_PER"),
-                             cfg.getNumber<int>("LEVEL_START_FONT_HEIGHT_PER"));
-    color.reset(globals.modelSystem->getColor());
-    view = std::make_unique<GameHelper::TextView>(gameManager->getRenderController(), font.get(),
-                                                  color.get());
-    gameManager->getViewManager()->add(view.get());
+    m_font =
+        std::make_unique<GameHelper::AutoScaledFont>(m_gameManager, globals.fontManager, "MENU");
+    m_font->setWidthHeightPers(cfg.getNumber<int>("LEVEL_START_FONT_WIDTH_PER"),
+                               cfg.getNumber<int>("LEVEL_START_FONT_HEIGHT_PER"));
+    m_color.reset(globals.modelSystem->getColor());
+    m_view = std::make_unique<GameHelper::TextView>(m_gameManager->getRenderController(),
+                                                    m_font.get(), m_color.get());
+    m_gameManager->getViewManager()->add(m_view.get());
 
-    fromState = from;
-    result.clear();
+    m_fromState = from;
+    m_result.clear();
     const Globals::Vars& vars = Globals::VARS;
     if (exitCode != GAMEOVER) {
         addText("LEVEL_START", replaceAll(CFG::get("LEVEL_START_TEXT"), "[LEVEL]", vars.level));
         addText("BONUS", replaceAll(CFG::get("BONUS_TEXT"), "[BONUS]", vars.bonus));
-        nextState = fromState;
+        m_nextState = m_fromState;
         waitBeforeDone(cfg.getNumber<unsigned long>("LEVEL_START_DELAY"));
         EVT::Event_Sound woohoo(EVT::ET_SOUND, "WOOHOO", true, 0, 0);
         EVT::EventBus::instance().raiseEvent(&woohoo, false);
     } else {
-        nextState = STATE_DONE;
+        m_nextState = STATE_DONE;
         addText("GAME_OVER", CFG::get("GAME_OVER_TEXT"));
         addText("SCORE", replaceAll(CFG::get("SCORE_TEXT"), "[SCORE]", vars.score));
         // The best score shown is the one that holds once this game is counted.
@@ -96,24 +97,24 @@ void EndLevelLogic::onEnter(const std::string& from, const std::string& exitCode
 void EndLevelLogic::waitBeforeDone(unsigned long delay) {
     // A timer started with 0 never fires; no wait means going on at the next pass.
     if (delay == 0) {
-        result = nextState;
+        m_result = m_nextState;
     } else {
-        doneTimer.start(delay);
+        m_doneTimer.start(delay);
     }
 }
 
 void EndLevelLogic::doneTimerFired(Game::Timer<EndLevelLogic>*) {
-    result = nextState;
+    m_result = m_nextState;
 }
 
 std::string EndLevelLogic::onUpdate(long) {
-    if (result.empty()) {
+    if (m_result.empty()) {
         return "";
     }
-    const std::string done = result;
-    if (done != fromState) {
+    const std::string done = m_result;
+    if (done != m_fromState) {
         Game::LogicController* logic = Globals::instance().logicController;
-        if (Game::I_LogicState* game = logic ? logic->getState(fromState) : nullptr) {
+        if (Game::I_LogicState* game = logic ? logic->getState(m_fromState) : nullptr) {
             game->doExit("PAUSED");
         }
     }
@@ -122,14 +123,14 @@ std::string EndLevelLogic::onUpdate(long) {
 }
 
 void EndLevelLogic::doExit(const std::string&) {
-    doneTimer.stop();
-    result.clear();
-    if (view) {
-        gameManager->getViewManager()->remove(view.get());
-        view.reset();
+    m_doneTimer.stop();
+    m_result.clear();
+    if (m_view) {
+        m_gameManager->getViewManager()->remove(m_view.get());
+        m_view.reset();
     }
-    font.reset();
-    color.reset();
+    m_font.reset();
+    m_color.reset();
 }
 
 } // namespace Tarvel

@@ -52,14 +52,14 @@ private:
     // Starts the wait for the next state; 0 ms means going on at the next pass.
     void waitBeforeDone(unsigned long delay);
 
-    Game::GameManager* gameManager;
-    std::unique_ptr<GameHelper::AutoScaledFont> font;
-    std::unique_ptr<MatSys::I_Color> color;
-    std::unique_ptr<GameHelper::TextView> view;
-    Game::Timer<EndLevelLogic> doneTimer;
-    std::string result;
-    std::string fromState;
-    std::string nextState;
+    Game::GameManager* m_gameManager;
+    std::unique_ptr<GameHelper::AutoScaledFont> m_font;
+    std::unique_ptr<MatSys::I_Color> m_color;
+    std::unique_ptr<GameHelper::TextView> m_view;
+    Game::Timer<EndLevelLogic> m_doneTimer;
+    std::string m_result;
+    std::string m_fromState;
+    std::string m_nextState;
 };
 
 } // namespace Tarvel

@@ -6,7 +6,7 @@
 
 namespace Tarvel {
 
-ExitLogic::ExitLogic(const std::string& fileName) : fileName(fileName) {}
+ExitLogic::ExitLogic(const std::string& fileName) : m_fileName(fileName) {}
 
 void ExitLogic::setPause(bool) {}
 

@@ -21,7 +21,7 @@ public:
     void doExit(const std::string& exitCode) override;
 
 private:
-    std::string fileName;
+    std::string m_fileName;
 };
 
 } // namespace Tarvel

@@ -18,7 +18,7 @@ const char* const GRAPHIC_NAMES[GameGraphics::NUM_GRAPHICS] = {
 
 } // namespace
 
-GameGraphics::GameGraphics() : modelSystem(Globals::instance().modelSystem) {}
+GameGraphics::GameGraphics() : m_modelSystem(Globals::instance().modelSystem) {}
 
 GameGraphics::~GameGraphics() = default;
 
@@ -30,11 +30,11 @@ std::string GameGraphics::getName(Graphic graphic) {
 }
 
 void GameGraphics::init() {
-    if (!graphics.empty()) {
+    if (!m_graphics.empty()) {
         return;
     }
     for (int g = 0; g < NUM_GRAPHICS; ++g) {
-        graphics.push_back(getModelAndMat(GRAPHIC_NAMES[g]));
+        m_graphics.push_back(getModelAndMat(GRAPHIC_NAMES[g]));
     }
 }
 
@@ -45,17 +45,17 @@ ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
     ModelSys::ModelMatPair pair(nullptr, nullptr);
     // The models belong to the game: with the facade owning them as well they would be
     // deleted twice.
-    if (modelSystem) {
-        modelSystem->setFacadeOwnsModels(false);
+    if (m_modelSystem) {
+        m_modelSystem->setFacadeOwnsModels(false);
     }
     // What went wrong, appended to the fatal report or, for a model that was still made,
     // warned about.
-    std::string problem = modelSystem ? std::string() : std::string("there is no model system");
+    std::string problem = m_modelSystem ? std::string() : std::string("there is no model system");
     if (!materialName.empty()) {
-        if (modelSystem && modelSystem->addMaterial(materialName)) {
-            pair.second = modelSystem->getMaterial(materialName);
-            pair.first = modelSystem->makeViaModelFile(modelFile, modelName, problem);
-        } else if (modelSystem) {
+        if (m_modelSystem && m_modelSystem->addMaterial(materialName)) {
+            pair.second = m_modelSystem->getMaterial(materialName);
+            pair.first = m_modelSystem->makeViaModelFile(modelFile, modelName, problem);
+        } else if (m_modelSystem) {
             // Why is told where it is known, in the material system's warnings.
             problem = "material " + materialName + " could not be made";
         }
@@ -65,8 +65,8 @@ ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
                         problem);
         }
     } else {
-        pair.first =
-            modelSystem ? modelSystem->makeViaModelFile(modelFile, modelName, problem) : nullptr;
+        pair.first = m_modelSystem ? m_modelSystem->makeViaModelFile(modelFile, modelName, problem)
+                                   : nullptr;
         if (!pair.first) {
             FATAL_ABORT("GameGraphics - Failed to get Model for: " + name + ": " + problem);
         }
@@ -75,14 +75,14 @@ ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
         Util::warnOnce("Can't fully make model " + (modelName.empty() ? modelFile : modelName) +
                        " of " + name + ": " + problem);
     }
-    models.emplace_back(pair.first);
+    m_models.emplace_back(pair.first);
     return pair;
 }
 
 const ModelSys::ModelMatPair& GameGraphics::get(Graphic graphic) const {
     static const ModelSys::ModelMatPair l_none(nullptr, nullptr);
     const auto index = static_cast<std::size_t>(graphic);
-    return graphic >= 0 && index < graphics.size() ? graphics[index] : l_none;
+    return graphic >= 0 && index < m_graphics.size() ? m_graphics[index] : l_none;
 }
 
 } // namespace Tarvel

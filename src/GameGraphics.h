@@ -46,9 +46,9 @@ public:
     static std::string getName(Graphic graphic);
 
 private:
-    ModelSys::ModelSystemFacade* modelSystem;
-    std::vector<ModelSys::ModelMatPair> graphics;
-    std::vector<std::unique_ptr<ModelSys::Model>> models;
+    ModelSys::ModelSystemFacade* m_modelSystem;
+    std::vector<ModelSys::ModelMatPair> m_graphics;
+    std::vector<std::unique_ptr<ModelSys::Model>> m_models;
 };
 
 } // namespace Tarvel

@@ -47,21 +47,21 @@ const std::string GAME_CONTROLLER = "GAME";
 class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
 public:
     PlayerScreenAreaFactory(const GameView* view, std::string layout)
-        : view(view), layout(std::move(layout)) {}
+        : m_view(view), m_layout(std::move(layout)) {}
 
     Input::I_ScreenArea* create(const std::string& type, Input::I_ScreenArea* area) override {
         std::unique_ptr<Input::I_ScreenArea> inner(area);
         if (type != "PLAYER") {
-            const std::string where = layout + ": area " + inner->getName();
+            const std::string where = m_layout + ": area " + inner->getName();
             FATAL_ABORT("Unknown Player ScreenArea type: " + type + " (" + where + ")");
         }
-        return new PlayerScreenArea(view, inner.release());
+        return new PlayerScreenArea(m_view, inner.release());
     }
 
 private:
-    const GameView* view;
+    const GameView* m_view;
     // Named in the fatal report of an unknown kind.
-    std::string layout;
+    std::string m_layout;
 };
 
 // One point from the whole value of the key; a pair of numbers lies in the XY plane.
@@ -82,7 +82,7 @@ int truncToInt(float value) {
 
 } // namespace
 
-GameLogic::GameLogic(Game::GameManager* manager) : gameManager(manager) {
+GameLogic::GameLogic(Game::GameManager* manager) : m_gameManager(manager) {
     EVT::EventBus& bus = EVT::EventBus::instance();
     bus.addConsumer(ET_ENDLEVEL, this);
     bus.addConsumer(ET_GAMEOVER, this);
@@ -91,9 +91,9 @@ GameLogic::GameLogic(Game::GameManager* manager) : gameManager(manager) {
     if (seed == 0) {
         seed = static_cast<unsigned int>(std::time(nullptr));
     }
-    random = std::make_unique<RNG::RandUniversal>();
-    random->initialise(seed);
-    autoPauseDelay = cfg.getNumber<unsigned long>("AUTO_PAUSE_DELAY");
+    m_random = std::make_unique<RNG::RandUniversal>();
+    m_random->initialise(seed);
+    m_autoPauseDelay = cfg.getNumber<unsigned long>("AUTO_PAUSE_DELAY");
 }
 
 GameLogic::~GameLogic() {
@@ -107,120 +107,120 @@ void GameLogic::setPause(bool paused) {
     }
     // A level end or game over already decided must survive the pause: the creator has
     // stopped looking for the end of the level, so it would never be reported again.
-    if (nextState == STATE_ENDLEVEL || nextState == STATE_GAMEOVER) {
-        pendingExit = nextState;
+    if (m_nextState == STATE_ENDLEVEL || m_nextState == STATE_GAMEOVER) {
+        m_pendingExit = m_nextState;
     }
-    nextState = STATE_PAUSED;
+    m_nextState = STATE_PAUSED;
 }
 
 void GameLogic::onEnter(const std::string& fromState, const std::string&) {
-    if (!view) {
+    if (!m_view) {
         newGame();
     } else if (fromState == STATE_ENDLEVEL) {
-        world->newLevel(levelCount);
-        creator->newLevel(levelCount);
-        player->reset();
+        m_world->newLevel(m_levelCount);
+        m_creator->newLevel(m_levelCount);
+        m_player->reset();
     }
 
     CFG::InfoParser& cfg = CFG::parser();
-    player->incAmmo(truncToInt(cfg.getNumber<float>("EXTRA_AMMO_MULT") *
-                               static_cast<float>(creator->getTotalCows())));
+    m_player->incAmmo(truncToInt(cfg.getNumber<float>("EXTRA_AMMO_MULT") *
+                                 static_cast<float>(m_creator->getTotalCows())));
     EVT::EventBus& bus = EVT::EventBus::instance();
-    player->setControlsOn(true);
+    m_player->setControlsOn(true);
     EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 1);
     bus.raiseEvent(&choice, false);
     // The pauser lives only while the game is played: activity on the end-of-level screens or
     // after the game must not arm a pause that would arrive in the menus.
-    if (!autoPauser) {
+    if (!m_autoPauser) {
         // Without a delay there is nothing to watch: the pauser's timer never starts.
         std::vector<int> activity;
-        if (autoPauseDelay != 0) {
+        if (m_autoPauseDelay != 0) {
             activity = {ET_FIRE, ET_TURN_CW, ET_TURN_CCW};
         }
-        autoPauser = std::make_unique<Game::AutoPauser>(autoPauseDelay, activity);
+        m_autoPauser = std::make_unique<Game::AutoPauser>(m_autoPauseDelay, activity);
     }
-    autoPauser->enable(0);
+    m_autoPauser->enable(0);
     if (cfg.getFlag("MUSIC_ON")) {
         EVT::EventWithString music(EVT::ET_MUSIC, "GAME_MUSIC");
         bus.raiseEvent(&music, false);
     }
-    nextState = pendingExit;
-    pendingExit.clear();
+    m_nextState = m_pendingExit;
+    m_pendingExit.clear();
 }
 
 void GameLogic::newGame() {
-    levelCount = 0;
+    m_levelCount = 0;
     Globals::VARS.level = 0;
     Globals::VARS.score = 0;
-    pendingExit.clear();
+    m_pendingExit.clear();
 
-    inputController = std::make_unique<Input::InputController>(
+    m_inputController = std::make_unique<Input::InputController>(
         GAME_CONTROLLER, Globals::instance().screenAreaRenderer);
-    view = std::make_unique<GameView>(inputController.get());
-    gameManager->getViewManager()->add(view.get());
+    m_view = std::make_unique<GameView>(m_inputController.get());
+    m_gameManager->getViewManager()->add(m_view.get());
 
-    world = std::make_unique<GameWorld>(levelCount, view.get(), pointFromCfg("GROUND_POS"));
-    player = std::make_unique<Player>(world.get());
-    view->setWorld(world.get());
-    view->setPlayer(player.get());
+    m_world = std::make_unique<GameWorld>(m_levelCount, m_view.get(), pointFromCfg("GROUND_POS"));
+    m_player = std::make_unique<Player>(m_world.get());
+    m_view->setWorld(m_world.get());
+    m_view->setPlayer(m_player.get());
 
-    creator = std::make_unique<CowCreator>(levelCount, pointFromCfg("GROUND_TARGET"), player.get(),
-                                           random.get());
-    world->setCreator(creator.get());
+    m_creator = std::make_unique<CowCreator>(m_levelCount, pointFromCfg("GROUND_TARGET"),
+                                             m_player.get(), m_random.get());
+    m_world->setCreator(m_creator.get());
 
-    playerInput = std::make_unique<PlayerInput>(player.get());
-    inputEventManager = std::make_unique<InputEventManager>(view.get());
+    m_playerInput = std::make_unique<PlayerInput>(m_player.get());
+    m_inputEventManager = std::make_unique<InputEventManager>(m_view.get());
 
     const std::string layout = CFG::parser().get("GAME_INPUT_CFG");
-    PlayerScreenAreaFactory factory(view.get(), layout);
-    if (!inputController->init(layout, &factory)) {
+    PlayerScreenAreaFactory factory(m_view.get(), layout);
+    if (!m_inputController->init(layout, &factory)) {
         FATAL_ABORT("Failed to create GAME InputController using " + layout + ": " +
-                    inputController->getProblem());
+                    m_inputController->getProblem());
     }
-    if (inputController->getName() != GAME_CONTROLLER) {
+    if (m_inputController->getName() != GAME_CONTROLLER) {
         Util::warnOnce("Input layout " + layout + ": INPUT_CONTROLLER_NAME is \"" +
-                       inputController->getName() + "\", but the game turns on \"" +
+                       m_inputController->getName() + "\", but the game turns on \"" +
                        GAME_CONTROLLER + "\", so the layout is never used");
     }
 }
 
 std::string GameLogic::onUpdate(long elapsed) {
-    if (view) {
-        creator->onUpdate(elapsed);
-        world->onUpdate(elapsed);
-        player->onUpdate(elapsed);
+    if (m_view) {
+        m_creator->onUpdate(elapsed);
+        m_world->onUpdate(elapsed);
+        m_player->onUpdate(elapsed);
     }
-    if (!nextState.empty()) {
+    if (!m_nextState.empty()) {
         leavePlay();
     }
-    return nextState;
+    return m_nextState;
 }
 
 void GameLogic::leavePlay() {
-    autoPauser.reset();
-    if (!player) {
+    m_autoPauser.reset();
+    if (!m_player) {
         return;
     }
     // The game's controls rest until the game is entered again; switching the controller off
     // also lets go of whatever the player held.
-    player->setControlsOn(false);
+    m_player->setControlsOn(false);
     EVT::Event_InputController off(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 0);
     EVT::EventBus::instance().raiseEvent(&off, false);
 }
 
 void GameLogic::doExit(const std::string&) {
-    autoPauser.reset();
-    if (view) {
-        gameManager->getViewManager()->remove(view.get());
+    m_autoPauser.reset();
+    if (m_view) {
+        m_gameManager->getViewManager()->remove(m_view.get());
     }
-    view.reset();
-    inputEventManager.reset();
-    creator.reset();
-    playerInput.reset();
-    player.reset();
-    world.reset();
-    inputController.reset();
-    pendingExit.clear();
+    m_view.reset();
+    m_inputEventManager.reset();
+    m_creator.reset();
+    m_playerInput.reset();
+    m_player.reset();
+    m_world.reset();
+    m_inputController.reset();
+    m_pendingExit.clear();
     if (Globals::VARS.score > Globals::VARS.bestScore) {
         Globals::VARS.bestScore = Globals::VARS.score;
     }
@@ -228,19 +228,19 @@ void GameLogic::doExit(const std::string&) {
 
 void GameLogic::handleEvent(EVT::I_Event* event) {
     if (event->type == ET_GAMEOVER) {
-        nextState = STATE_GAMEOVER;
+        m_nextState = STATE_GAMEOVER;
         return;
     }
     // Only the first end of a level counts, and only while a game exists to count it.
-    if (event->type != ET_ENDLEVEL || !nextState.empty() || !player) {
+    if (event->type != ET_ENDLEVEL || !m_nextState.empty() || !m_player) {
         return;
     }
-    nextState = STATE_ENDLEVEL;
-    ++levelCount;
-    const int ammo = player->getAmmo();
-    Globals::VARS.level = levelCount;
+    m_nextState = STATE_ENDLEVEL;
+    ++m_levelCount;
+    const int ammo = m_player->getAmmo();
+    Globals::VARS.level = m_levelCount;
     Globals::VARS.bonus = ammo;
-    Globals::VARS.score += ammo * levelCount;
+    Globals::VARS.score += ammo * m_levelCount;
 }
 
 } // namespace Tarvel

@@ -51,33 +51,33 @@ public:
     void handleEvent(EVT::I_Event* event) override;
 
     // The running game's parts; null while no game exists.
-    GameView* getView() const { return view.get(); }
-    GameWorld* getWorld() const { return world.get(); }
-    Player* getPlayer() const { return player.get(); }
-    CowCreator* getCreator() const { return creator.get(); }
-    int getLevelCount() const { return levelCount; }
+    GameView* getView() const { return m_view.get(); }
+    GameWorld* getWorld() const { return m_world.get(); }
+    Player* getPlayer() const { return m_player.get(); }
+    CowCreator* getCreator() const { return m_creator.get(); }
+    int getLevelCount() const { return m_levelCount; }
 
 private:
     void newGame();
     // Play stops for another state: no auto pause, no controls.
     void leavePlay();
 
-    Game::GameManager* gameManager;
-    std::unique_ptr<RNG::I_Random> random;
+    Game::GameManager* m_gameManager;
+    std::unique_ptr<RNG::I_Random> m_random;
     // The view draws through it, so it goes after the view.
-    std::unique_ptr<Input::InputController> inputController;
-    std::unique_ptr<GameView> view;
-    std::unique_ptr<CowCreator> creator;
-    std::unique_ptr<GameWorld> world;
-    std::unique_ptr<Player> player;
-    std::unique_ptr<PlayerInput> playerInput;
-    std::unique_ptr<InputEventManager> inputEventManager;
-    unsigned long autoPauseDelay;
-    std::unique_ptr<Game::AutoPauser> autoPauser;
-    int levelCount = 0;
-    std::string nextState;
+    std::unique_ptr<Input::InputController> m_inputController;
+    std::unique_ptr<GameView> m_view;
+    std::unique_ptr<CowCreator> m_creator;
+    std::unique_ptr<GameWorld> m_world;
+    std::unique_ptr<Player> m_player;
+    std::unique_ptr<PlayerInput> m_playerInput;
+    std::unique_ptr<InputEventManager> m_inputEventManager;
+    unsigned long m_autoPauseDelay;
+    std::unique_ptr<Game::AutoPauser> m_autoPauser;
+    int m_levelCount = 0;
+    std::string m_nextState;
     // A level end or game over that a pause got in front of; reported again on resuming.
-    std::string pendingExit;
+    std::string m_pendingExit;
 };
 
 } // namespace Tarvel

@@ -60,48 +60,49 @@ void GameWorld::Bodies::add(ESA* esa) {
 }
 
 GameWorld::GameWorld(int, const Game::I_View* gameView, const MathStuff::Vector3<float>& ground)
-    : view(gameView), cows(std::make_unique<CowList>()), badgers(std::make_unique<BadgerList>()),
-      groundPos(ground) {
+    : m_view(gameView), m_cows(std::make_unique<CowList>()),
+      m_badgers(std::make_unique<BadgerList>()), m_groundPos(ground) {
     CFG::InfoParser& cfg = CFG::parser();
-    maxLife = cfg.getNumber<int>("WORLD_LIFE");
-    life = maxLife;
-    groundCowAdjustY = cfg.getNumber<float>("GROUND_COW_ADJUST_Y");
+    m_maxLife = cfg.getNumber<int>("WORLD_LIFE");
+    m_life = m_maxLife;
+    m_groundCowAdjustY = cfg.getNumber<float>("GROUND_COW_ADJUST_Y");
 }
 
 GameWorld::~GameWorld() = default;
 
 void GameWorld::setCreator(CowCreator* creator) {
-    creator->setCows(cows.get());
+    creator->setCows(m_cows.get());
 }
 
 void GameWorld::addBadger(Badger* badger) {
-    badgers->add(badger);
+    m_badgers->add(badger);
 }
 
 const CowList* GameWorld::getCows() const {
-    return cows.get();
+    return m_cows.get();
 }
 
 const BadgerList* GameWorld::getBadgers() const {
-    return badgers.get();
+    return m_badgers.get();
 }
 
 const MathStuff::Vector3<float>& GameWorld::getGroundPos() const {
-    return groundPos;
+    return m_groundPos;
 }
 
 float GameWorld::getLifePercent() const {
-    return maxLife == 0 ? 0.0f : static_cast<float>(life) * 100.0f / static_cast<float>(maxLife);
+    return m_maxLife == 0 ? 0.0f
+                          : static_cast<float>(m_life) * 100.0f / static_cast<float>(m_maxLife);
 }
 
 void GameWorld::newLevel(int) {
-    cows->clear();
-    badgers->clear();
+    m_cows->clear();
+    m_badgers->clear();
 }
 
 void GameWorld::onUpdate(long ms) {
-    cows->onUpdate(ms);
-    badgers->onUpdate(ms);
+    m_cows->onUpdate(ms);
+    m_badgers->onUpdate(ms);
     // Nothing moves and no radius changes during the rules below (radii slew on their timers),
     // so positions and radii can be gathered once.
     badgerHits();
@@ -113,7 +114,7 @@ void GameWorld::onUpdate(long ms) {
 // exploding or not; that badger explodes too.
 void GameWorld::badgerHits() {
     m_targets.clear();
-    for (ESA* badger : badgers->getCollection()) {
+    for (ESA* badger : m_badgers->getCollection()) {
         m_targets.add(badger);
     }
     if (m_targets.size() == 0) {
@@ -125,7 +126,7 @@ void GameWorld::badgerHits() {
     const float* by = m_targets.y.data();
     const float* bz = m_targets.z.data();
     const float* br = m_targets.r.data();
-    for (ESA* cow : cows->getCollection()) {
+    for (ESA* cow : m_cows->getCollection()) {
         if (cow->isExploding()) {
             continue;
         }
@@ -155,7 +156,7 @@ void GameWorld::badgerHits() {
 // on the ground. A cow caught here counts for the cows after it in the same pass.
 void GameWorld::chainExplosions() {
     m_targets.clear();
-    for (ESA* cow : cows->getCollection()) {
+    for (ESA* cow : m_cows->getCollection()) {
         if (cow->isExploding() && cow->getState() != ESA::EXPLODE_GROUND) {
             m_targets.add(cow);
         }
@@ -164,7 +165,7 @@ void GameWorld::chainExplosions() {
         return;
     }
     bool firstHit = true;
-    for (ESA* cow : cows->getCollection()) {
+    for (ESA* cow : m_cows->getCollection()) {
         if (cow->isExploding()) {
             continue;
         }
@@ -187,15 +188,15 @@ void GameWorld::chainExplosions() {
 // A cow that is not exploding and reaches the ground explodes there and costs one life.
 void GameWorld::grounding() {
     bool firstLanding = true;
-    const float groundY = groundPos.y + groundCowAdjustY;
-    for (ESA* cow : cows->getCollection()) {
+    const float groundY = m_groundPos.y + m_groundCowAdjustY;
+    for (ESA* cow : m_cows->getCollection()) {
         if (cow->isExploding()) {
             continue;
         }
         if (groundY > cow->getOrientation().position.y - cow->getRadius()) {
             cow->explode(ESA::EXPLODE_GROUND);
-            --life;
-            if (life <= 0) {
+            --m_life;
+            if (m_life <= 0) {
                 playGameSound("GAME_OVER");
                 EVT::EventBus::instance().raiseEvent(ET_GAMEOVER, false);
             } else if (firstLanding) {

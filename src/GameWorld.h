@@ -40,8 +40,8 @@ public:
     // Deletes every cow and badger; the life stays.
     virtual void newLevel(int level);
 
-    const Game::I_View* getView() const { return view; }
-    int getLife() const { return life; }
+    const Game::I_View* getView() const { return m_view; }
+    int getLife() const { return m_life; }
 
 private:
     // Positions and radii of the objects taken part in a pass, gathered once so that the
@@ -59,13 +59,13 @@ private:
     void chainExplosions();
     void grounding();
 
-    const Game::I_View* view;
-    std::unique_ptr<CowList> cows;
-    std::unique_ptr<BadgerList> badgers;
-    MathStuff::Vector3<float> groundPos;
-    float groundCowAdjustY;
-    int maxLife;
-    int life;
+    const Game::I_View* m_view;
+    std::unique_ptr<CowList> m_cows;
+    std::unique_ptr<BadgerList> m_badgers;
+    MathStuff::Vector3<float> m_groundPos;
+    float m_groundCowAdjustY;
+    int m_maxLife;
+    int m_life;
 
     // Scratch space of the pass, kept to avoid allocating every pass.
     Bodies m_flying;

@@ -46,82 +46,82 @@ int screenPercent(long long v) {
 
 HUD::HUD() {
     for (const char* key : {"AMMO_IMAGE", "AMMOBOX_IMAGE", "AMMOCRATE_IMAGE"}) {
-        ammoImages.emplace_back(makeImage(key));
+        m_ammoImages.emplace_back(makeImage(key));
     }
-    if (ammoImages.front()) {
-        ammoImages.front()->getPos(startX, startY);
+    if (m_ammoImages.front()) {
+        m_ammoImages.front()->getPos(m_startX, m_startY);
         const CFG::InfoParser& cfg = CFG::parser();
         // More rows or columns than these is a mistake in the configuration; held here so
         // that one frame's pictures stay countable.
-        rows = std::clamp(cfg.getNumber<int>("AMMO_HUD_ROWS"), 0, MAX_ROWS);
-        cols = std::clamp(cfg.getNumber<int>("AMMO_HUD_COLS"), 0, MAX_COLS);
-        rowHeight = cfg.getNumber<int>("AMMO_HUD_ROW_HEIGHT_PER");
-        colWidth = cfg.getNumber<int>("AMMO_HUD_COL_WIDTH_PER");
-        rowOffset = cfg.getNumber<int>("AMMO_HUD_ROW_OFFSET_PER");
+        m_rows = std::clamp(cfg.getNumber<int>("AMMO_HUD_ROWS"), 0, MAX_ROWS);
+        m_cols = std::clamp(cfg.getNumber<int>("AMMO_HUD_COLS"), 0, MAX_COLS);
+        m_rowHeight = cfg.getNumber<int>("AMMO_HUD_ROW_HEIGHT_PER");
+        m_colWidth = cfg.getNumber<int>("AMMO_HUD_COL_WIDTH_PER");
+        m_rowOffset = cfg.getNumber<int>("AMMO_HUD_ROW_OFFSET_PER");
         // Row k (1 at the bottom) stands for cols^(k - 1) shots and shows a picture from
         // 1 + cols + ... + cols^(k - 1) on; rows beyond what an int can reach are held at the
         // ceiling and never show anything.
         long long unit = 1;
         long long threshold = 1;
-        for (int row = 1; row <= rows; ++row) {
-            units.push_back(unit);
-            thresholds.push_back(threshold);
-            unit = cappedMul(unit, cols);
+        for (int row = 1; row <= m_rows; ++row) {
+            m_units.push_back(unit);
+            m_thresholds.push_back(threshold);
+            unit = cappedMul(unit, m_cols);
             threshold = cappedAdd(threshold, unit);
         }
-        if (!units.empty()) {
-            topUnit = units.back();
-            topThreshold = thresholds.back();
+        if (!m_units.empty()) {
+            m_topUnit = m_units.back();
+            m_topThreshold = m_thresholds.back();
         }
     }
-    lifeImage.reset(makeImage("LIFE_IMAGE"));
-    lifeColor = GameHelper::GHUtil::getColorFromCfg("LIFE_COLOR");
-    deadColor = GameHelper::GHUtil::getColorFromCfg("DEAD_COLOR");
+    m_lifeImage.reset(makeImage("LIFE_IMAGE"));
+    m_lifeColor = GameHelper::GHUtil::getColorFromCfg("LIFE_COLOR");
+    m_deadColor = GameHelper::GHUtil::getColorFromCfg("DEAD_COLOR");
 }
 
 HUD::~HUD() = default;
 
 void HUD::display(int ammo, float lifePercent) {
-    if (ammoImages.front()) {
+    if (m_ammoImages.front()) {
         displayAmmo(ammo);
     }
-    if (lifeImage) {
-        Util::RGBA color = lifeColor;
-        color.lerpTo(deadColor, (100.0f - lifePercent) / 100.0f);
-        lifeImage->setColor(color);
-        lifeImage->display();
+    if (m_lifeImage) {
+        Util::RGBA color = m_lifeColor;
+        color.lerpTo(m_deadColor, (100.0f - lifePercent) / 100.0f);
+        m_lifeImage->setColor(color);
+        m_lifeImage->display();
     }
 }
 
 GameHelper::ScreenImage* HUD::rowImage(int row) const {
     const auto index = static_cast<std::size_t>(row - 1);
-    return index < ammoImages.size() ? ammoImages[index].get() : ammoImages.back().get();
+    return index < m_ammoImages.size() ? m_ammoImages[index].get() : m_ammoImages.back().get();
 }
 
 void HUD::displayAmmo(int ammo) {
     // A base below 1 has no powers to stand for.
-    if (cols < 1) {
+    if (m_cols < 1) {
         return;
     }
     // No row ever shows more than cols pictures.
     long long shown =
-        std::min<long long>(ammo, cappedAdd(topThreshold - 1, cappedMul(topUnit, cols)));
-    long long y = startY;
+        std::min<long long>(ammo, cappedAdd(m_topThreshold - 1, cappedMul(m_topUnit, m_cols)));
+    long long y = m_startY;
     long long rowShift = 0;
-    for (int row = rows; row >= 1; --row) {
+    for (int row = m_rows; row >= 1; --row) {
         GameHelper::ScreenImage* picture = rowImage(row);
         const auto index = static_cast<std::size_t>(row - 1);
-        long long x = startX + rowShift;
-        while (shown >= thresholds[index]) {
+        long long x = m_startX + rowShift;
+        while (shown >= m_thresholds[index]) {
             if (picture) {
                 picture->setPos(screenPercent(x), screenPercent(y));
                 picture->display();
             }
-            x += colWidth;
-            shown -= units[index];
+            x += m_colWidth;
+            shown -= m_units[index];
         }
-        y += rowHeight;
-        rowShift += rowOffset;
+        y += m_rowHeight;
+        rowShift += m_rowOffset;
     }
 }
 

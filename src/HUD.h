@@ -31,24 +31,24 @@ private:
     GameHelper::ScreenImage* rowImage(int row) const;
 
     // "AMMO_IMAGE", "AMMOBOX_IMAGE", "AMMOCRATE_IMAGE": the rows from the bottom up.
-    std::vector<std::unique_ptr<GameHelper::ScreenImage>> ammoImages;
-    int startX = 0;
-    int startY = 0;
-    int rows = 0;
-    int cols = 0;
-    int rowHeight = 0;
-    int colWidth = 0;
-    int rowOffset = 0;
+    std::vector<std::unique_ptr<GameHelper::ScreenImage>> m_ammoImages;
+    int m_startX = 0;
+    int m_startY = 0;
+    int m_rows = 0;
+    int m_cols = 0;
+    int m_rowHeight = 0;
+    int m_colWidth = 0;
+    int m_rowOffset = 0;
     // Shots per picture of the top row, and the stock from which that row shows a picture.
     // Wide enough (and held at a ceiling) so that many rows of a large base cannot overflow.
-    long long topUnit = 1;
-    long long topThreshold = 1;
+    long long m_topUnit = 1;
+    long long m_topThreshold = 1;
     // The same for every row, the bottom one first.
-    std::vector<long long> units;
-    std::vector<long long> thresholds;
-    std::unique_ptr<GameHelper::ScreenImage> lifeImage;
-    Util::RGBA lifeColor;
-    Util::RGBA deadColor;
+    std::vector<long long> m_units;
+    std::vector<long long> m_thresholds;
+    std::unique_ptr<GameHelper::ScreenImage> m_lifeImage;
+    Util::RGBA m_lifeColor;
+    Util::RGBA m_deadColor;
 };
 
 } // namespace Tarvel

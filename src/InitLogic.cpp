@@ -23,49 +23,49 @@
 
 namespace Tarvel {
 
-InitLogic::InitLogic(Game::GameManager* gameManager) : gameManager(gameManager) {
+InitLogic::InitLogic(Game::GameManager* gameManager) : m_gameManager(gameManager) {
     Globals::instance().gameManager = gameManager;
 }
 
 InitLogic::~InitLogic() {
     Globals& globals = Globals::instance();
     // Reverse order of making: the graphics before the model system whose meshes they use.
-    if (modelSystem) {
+    if (m_modelSystem) {
         globals.logicController = nullptr;
     }
-    if (screenImageMaker) {
+    if (m_screenImageMaker) {
         globals.screenImageMaker = nullptr;
-        screenImageMaker.reset();
+        m_screenImageMaker.reset();
     }
-    if (screenAreaRenderer) {
+    if (m_screenAreaRenderer) {
         globals.screenAreaRenderer = nullptr;
-        screenAreaRenderer.reset();
+        m_screenAreaRenderer.reset();
     }
-    if (soundManager) {
+    if (m_soundManager) {
         globals.soundManager = nullptr;
-        soundManager.reset();
+        m_soundManager.reset();
     }
-    if (gameGraphics) {
+    if (m_gameGraphics) {
         globals.gameGraphics = nullptr;
-        gameGraphics.reset();
+        m_gameGraphics.reset();
     }
-    if (modelSystem) {
+    if (m_modelSystem) {
         globals.modelSystem = nullptr;
-        modelSystem.reset();
+        m_modelSystem.reset();
     }
-    if (fontManager) {
+    if (m_fontManager) {
         globals.fontManager = nullptr;
-        fontManager.reset();
+        m_fontManager.reset();
     }
-    if (joypad) {
+    if (m_joypad) {
         Devices::setJoypad(nullptr);
-        joypad.reset();
+        m_joypad.reset();
     }
-    if (mouse) {
+    if (m_mouse) {
         Devices::setMouse(nullptr);
-        mouse.reset();
+        m_mouse.reset();
     }
-    if (globals.gameManager == gameManager) {
+    if (globals.gameManager == m_gameManager) {
         globals.gameManager = nullptr;
     }
 }
@@ -74,7 +74,7 @@ void InitLogic::setPause(bool) {}
 
 void InitLogic::onEnter(const std::string&, const std::string&) {
     // The services exist once per run.
-    if (modelSystem) {
+    if (m_modelSystem) {
         return;
     }
     // A herd table that cannot be read would otherwise stop the game only when its level
@@ -87,14 +87,14 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
 
     int width = 0;
     int height = 0;
-    gameManager->getScreenSize(width, height);
-    mouse = std::make_unique<Devices::Mouse>(width, height);
-    Devices::setMouse(mouse.get());
-    joypad = std::make_unique<Devices::Joypad>();
-    Devices::setJoypad(joypad.get());
+    m_gameManager->getScreenSize(width, height);
+    m_mouse = std::make_unique<Devices::Mouse>(width, height);
+    Devices::setMouse(m_mouse.get());
+    m_joypad = std::make_unique<Devices::Joypad>();
+    Devices::setJoypad(m_joypad.get());
 
-    fontManager = std::make_unique<FontFTGL::FontManager>(cfg.get("FONTS_DIR"));
-    globals.fontManager = fontManager.get();
+    m_fontManager = std::make_unique<FontFTGL::FontManager>(cfg.get("FONTS_DIR"));
+    globals.fontManager = m_fontManager.get();
 
     // Without a program maker the model system makes GLSL programs, which only a machine
     // with shaders can run; the game's own maker makes software ones.
@@ -102,36 +102,36 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     if (!(cfg.getFlag("USE_SHADERS") && cfg.getFlag("HAVE_SHADERS"))) {
         programMaker = new ShaderProgramMaker;
     }
-    modelSystem = std::make_unique<ModelSys::ModelSystemFacade>(
-        cfg.get("MODEL_LOAD_DIR"), cfg.get("MATERIALS_CFG"), gameManager->getRenderController(),
+    m_modelSystem = std::make_unique<ModelSys::ModelSystemFacade>(
+        cfg.get("MODEL_LOAD_DIR"), cfg.get("MATERIALS_CFG"), m_gameManager->getRenderController(),
         programMaker);
-    globals.modelSystem = modelSystem.get();
+    globals.modelSystem = m_modelSystem.get();
 
-    gameGraphics = std::make_unique<GameGraphics>();
-    globals.gameGraphics = gameGraphics.get();
-    gameGraphics->init();
+    m_gameGraphics = std::make_unique<GameGraphics>();
+    globals.gameGraphics = m_gameGraphics.get();
+    m_gameGraphics->init();
 
-    soundManager = std::make_unique<Game::SoundManager>(gameManager->getSoundController(),
-                                                        cfg.get("SOUNDS_CFG"));
-    globals.soundManager = soundManager.get();
+    m_soundManager = std::make_unique<Game::SoundManager>(m_gameManager->getSoundController(),
+                                                          cfg.get("SOUNDS_CFG"));
+    globals.soundManager = m_soundManager.get();
     Settings& settings = Settings::instance();
     settings.setSoundOn(settings.getSoundOn());
     settings.setMusicOn(settings.getMusicOn());
 
-    screenAreaRenderer = std::make_unique<ScreenAreaRenderer>();
-    globals.screenAreaRenderer = screenAreaRenderer.get();
+    m_screenAreaRenderer = std::make_unique<ScreenAreaRenderer>();
+    globals.screenAreaRenderer = m_screenAreaRenderer.get();
 
     // The quad belongs to the model system, like every model that lives as long as it.
-    modelSystem->setFacadeOwnsModels(true);
-    ModelSys::Model* quad =
-        modelSystem->makeViaModelFile(cfg.get("SCREEN_IMAGE_MODEL"), cfg.get("SCREEN_IMAGE_FILE"));
-    modelSystem->setFacadeOwnsModels(false);
-    screenImageMaker =
-        std::make_unique<GameHelper::ScreenImageMaker>(gameManager, modelSystem.get(), quad);
-    globals.screenImageMaker = screenImageMaker.get();
+    m_modelSystem->setFacadeOwnsModels(true);
+    ModelSys::Model* quad = m_modelSystem->makeViaModelFile(cfg.get("SCREEN_IMAGE_MODEL"),
+                                                            cfg.get("SCREEN_IMAGE_FILE"));
+    m_modelSystem->setFacadeOwnsModels(false);
+    m_screenImageMaker =
+        std::make_unique<GameHelper::ScreenImageMaker>(m_gameManager, m_modelSystem.get(), quad);
+    globals.screenImageMaker = m_screenImageMaker.get();
 
     globals.logicController =
-        dynamic_cast<Game::LogicController*>(gameManager->getLogicController());
+        dynamic_cast<Game::LogicController*>(m_gameManager->getLogicController());
 
     // A style played by pointing: mouse aiming comes on as a setting of the player's, which
     // the options can still turn off and which is saved; a style given for this run only

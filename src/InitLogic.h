@@ -48,15 +48,15 @@ public:
     void doExit(const std::string& exitCode) override;
 
 private:
-    Game::GameManager* gameManager;
-    std::unique_ptr<Devices::Mouse> mouse;
-    std::unique_ptr<Devices::Joypad> joypad;
-    std::unique_ptr<FontFTGL::FontManager> fontManager;
-    std::unique_ptr<ModelSys::ModelSystemFacade> modelSystem;
-    std::unique_ptr<GameGraphics> gameGraphics;
-    std::unique_ptr<Game::SoundManager> soundManager;
-    std::unique_ptr<ScreenAreaRenderer> screenAreaRenderer;
-    std::unique_ptr<GameHelper::ScreenImageMaker> screenImageMaker;
+    Game::GameManager* m_gameManager;
+    std::unique_ptr<Devices::Mouse> m_mouse;
+    std::unique_ptr<Devices::Joypad> m_joypad;
+    std::unique_ptr<FontFTGL::FontManager> m_fontManager;
+    std::unique_ptr<ModelSys::ModelSystemFacade> m_modelSystem;
+    std::unique_ptr<GameGraphics> m_gameGraphics;
+    std::unique_ptr<Game::SoundManager> m_soundManager;
+    std::unique_ptr<ScreenAreaRenderer> m_screenAreaRenderer;
+    std::unique_ptr<GameHelper::ScreenImageMaker> m_screenImageMaker;
 };
 
 } // namespace Tarvel

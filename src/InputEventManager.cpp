@@ -11,7 +11,7 @@
 
 namespace Tarvel {
 
-InputEventManager::InputEventManager(const GameView* view) : view(view) {
+InputEventManager::InputEventManager(const GameView* view) : m_view(view) {
     EVT::EventBus::instance().addConsumer(ET_MOUSE_AIM, this);
 }
 
@@ -21,7 +21,7 @@ InputEventManager::~InputEventManager() {
 
 void InputEventManager::handleEvent(EVT::I_Event* event) {
     const Devices::Mouse* mouse = Devices::getMouse();
-    if (event->type != ET_MOUSE_AIM || mouse == nullptr || view == nullptr) {
+    if (event->type != ET_MOUSE_AIM || mouse == nullptr || m_view == nullptr) {
         return;
     }
     const float mouseX = mouse->getPerX();
@@ -30,8 +30,8 @@ void InputEventManager::handleEvent(EVT::I_Event* event) {
     float playerY = 0.0f;
     float barrelX = 0.0f;
     float barrelY = 0.0f;
-    view->getPlayerScreenPos(playerX, playerY);
-    view->getBarrelScreenPos(barrelX, barrelY);
+    m_view->getPlayerScreenPos(playerX, playerY);
+    m_view->getBarrelScreenPos(barrelX, barrelY);
 
     // y grows downwards: only a mouse above the barrel tip gives a direction to aim at.
     const float above = mouseY - barrelY;

@@ -19,7 +19,7 @@ public:
     void handleEvent(EVT::I_Event* event) override;
 
 private:
-    const GameView* view;
+    const GameView* m_view;
 };
 
 } // namespace Tarvel

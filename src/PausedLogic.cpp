@@ -37,7 +37,7 @@ const std::string DELETED = "DELETED";
 
 } // namespace
 
-PausedLogic::PausedLogic(Game::GameManager* gameManager) : gameManager(gameManager) {}
+PausedLogic::PausedLogic(Game::GameManager* gameManager) : m_gameManager(gameManager) {}
 
 PausedLogic::~PausedLogic() {
     doExit(DELETED);
@@ -49,7 +49,8 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
     removeMenu();
     Globals& globals = Globals::instance();
     ModelSys::ModelSystemFacade* models = globals.modelSystem;
-    font = std::make_unique<GameHelper::AutoScaledFont>(gameManager, globals.fontManager, "MENU");
+    m_font =
+        std::make_unique<GameHelper::AutoScaledFont>(m_gameManager, globals.fontManager, "MENU");
 
     const std::string textureName = CFG::get("MENU_FONT_TEXTURE");
     MatSys::I_Texture* texture =
@@ -57,29 +58,29 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
             ? nullptr
             : models->getMaterialFacade()->getTextureStore()->get(textureName, true);
     auto* input = new Input::InputController("MENU", globals.screenAreaRenderer);
-    auto* view = new GameHelper::MenuView(gameManager->getRenderController(), input, font.get(),
+    auto* view = new GameHelper::MenuView(m_gameManager->getRenderController(), input, m_font.get(),
                                           texture, models->getColor(CFG::get("MENU_ITEM_COLOR")),
                                           models->getColor(CFG::get("MENU_SELECTED_ITEM_COLOR")));
-    menuHelper = std::make_unique<GameHelper::MenuLogicHelper>(gameManager);
-    menuHelper->setView(view, input, CFG::get("MENU_INPUT_CFG"));
+    m_menuHelper = std::make_unique<GameHelper::MenuLogicHelper>(m_gameManager);
+    m_menuHelper->setView(view, input, CFG::get("MENU_INPUT_CFG"));
 
-    page.reset(Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::menuChoice));
-    Menu::MenuItemHelper<PausedLogic> items(this, &PausedLogic::menuChoice, page.get());
+    m_page.reset(Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::menuChoice));
+    Menu::MenuItemHelper<PausedLogic> items(this, &PausedLogic::menuChoice, m_page.get());
     items.addItem(CFG::get("PAUSE_MENU_QUIT"), QUIT_ITEM);
     items.addItem(CFG::get("PAUSE_MENU_RESUME"), RESUME_ITEM);
-    menuHelper->setPage(page.get(), CFG::get("PAUSED_TITLE"));
+    m_menuHelper->setPage(m_page.get(), CFG::get("PAUSED_TITLE"));
 
     // Ending a game is asked again, "no" first: the inputs that choose in the menu also fire
     // and turn in the game, and one press of them must not throw a game away.
-    confirmPage.reset(
+    m_confirmPage.reset(
         Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::confirmChoice));
     Menu::MenuItemHelper<PausedLogic> confirmItems(this, &PausedLogic::confirmChoice,
-                                                   confirmPage.get());
+                                                   m_confirmPage.get());
     confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_NO"), CONFIRM_NO_ITEM);
     confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_YES"), CONFIRM_YES_ITEM);
 
-    fromState = from;
-    nextState.clear();
+    m_fromState = from;
+    m_nextState.clear();
 }
 
 void PausedLogic::menuChoice(const Menu::CallBackInfo& info) {
@@ -88,13 +89,13 @@ void PausedLogic::menuChoice(const Menu::CallBackInfo& info) {
         askToQuit();
         break;
     case RESUME_ITEM:
-        nextState = fromState;
+        m_nextState = m_fromState;
         break;
     case PAGE_EXIT:
         if (CFG::parser().getFlag("MENU_ESCAPE_QUITS")) {
             askToQuit();
         } else {
-            nextState = fromState;
+            m_nextState = m_fromState;
         }
         break;
     default:
@@ -104,28 +105,28 @@ void PausedLogic::menuChoice(const Menu::CallBackInfo& info) {
 
 void PausedLogic::confirmChoice(const Menu::CallBackInfo& info) {
     if (info.itemId == CONFIRM_YES_ITEM) {
-        nextState = STATE_QUIT;
-    } else if (menuHelper && page) {
+        m_nextState = STATE_QUIT;
+    } else if (m_menuHelper && m_page) {
         // "No" and leaving the page go back to the pause menu.
-        menuHelper->setPage(page.get(), CFG::get("PAUSED_TITLE"));
+        m_menuHelper->setPage(m_page.get(), CFG::get("PAUSED_TITLE"));
     }
 }
 
 void PausedLogic::askToQuit() {
-    if (menuHelper && confirmPage) {
-        menuHelper->setPage(confirmPage.get(), CFG::get("PAUSE_MENU_CONFIRM"));
+    if (m_menuHelper && m_confirmPage) {
+        m_menuHelper->setPage(m_confirmPage.get(), CFG::get("PAUSE_MENU_CONFIRM"));
     }
 }
 
 std::string PausedLogic::onUpdate(long) {
-    if (nextState.empty()) {
+    if (m_nextState.empty()) {
         return "";
     }
-    const std::string next = nextState;
+    const std::string next = m_nextState;
     doExit("");
     if (next == STATE_QUIT) {
         Game::LogicController* logic = Globals::instance().logicController;
-        if (Game::I_LogicState* game = logic ? logic->getState(fromState) : nullptr) {
+        if (Game::I_LogicState* game = logic ? logic->getState(m_fromState) : nullptr) {
             game->doExit("PAUSED");
         }
     }
@@ -141,11 +142,11 @@ void PausedLogic::doExit(const std::string& exitCode) {
 
 void PausedLogic::removeMenu() {
     // The helper first: it removes the view, which draws the page with the font.
-    menuHelper.reset();
-    page.reset();
-    confirmPage.reset();
-    font.reset();
-    nextState.clear();
+    m_menuHelper.reset();
+    m_page.reset();
+    m_confirmPage.reset();
+    m_font.reset();
+    m_nextState.clear();
 }
 
 } // namespace Tarvel

@@ -48,13 +48,13 @@ private:
     void removeMenu();
     void askToQuit();
 
-    Game::GameManager* gameManager;
-    std::unique_ptr<GameHelper::MenuLogicHelper> menuHelper;
-    std::unique_ptr<Menu::MenuPage> page;
-    std::unique_ptr<Menu::MenuPage> confirmPage;
-    std::unique_ptr<GameHelper::AutoScaledFont> font;
-    std::string nextState;
-    std::string fromState;
+    Game::GameManager* m_gameManager;
+    std::unique_ptr<GameHelper::MenuLogicHelper> m_menuHelper;
+    std::unique_ptr<Menu::MenuPage> m_page;
+    std::unique_ptr<Menu::MenuPage> m_confirmPage;
+    std::unique_ptr<GameHelper::AutoScaledFont> m_font;
+    std::string m_nextState;
+    std::string m_fromState;
 };
 
 } // namespace Tarvel

@@ -29,18 +29,18 @@ void pitchUp(MathStuff::Orientation<float>& o, float lookUp) {
 } // namespace
 
 Player::Player(GameWorld* gameWorld)
-    : GameHelper::Spatial(GameHelper::GHUtil::getOrientationFromCfg("PLAYER")), world(gameWorld),
-      baseOrientation(orientation), autoRotateTimer(this, &Player::autoRotateTimerFired) {
+    : GameHelper::Spatial(GameHelper::GHUtil::getOrientationFromCfg("PLAYER")), m_world(gameWorld),
+      m_baseOrientation(m_orientation), m_autoRotateTimer(this, &Player::autoRotateTimerFired) {
     CFG::InfoParser& cfg = CFG::parser();
-    minAngle = cfg.getNumber<float>("PLAYER_MIN_ANGLE");
-    maxAngle = cfg.getNumber<float>("PLAYER_MAX_ANGLE");
-    turnAngle = cfg.getNumber<float>("PLAYER_TURN_ANGLE");
-    bulletSpeed = cfg.getNumber<float>("PLAYER_BULLET_SPEED");
-    lookUp = cfg.getNumber<float>("PLAYER_LOOK_UP");
-    badgerAliveTime = cfg.getNumber<unsigned long>("BADGER_ALIVE_TIME");
-    autoRotateDelay = cfg.getNumber<unsigned long>("AUTO_ROTATE_DELAY");
-    autoRotateTimer.start(autoRotateDelay, autoRotateDelay);
-    ammo = cfg.getNumber<int>("PLAYER_START_AMMO");
+    m_minAngle = cfg.getNumber<float>("PLAYER_MIN_ANGLE");
+    m_maxAngle = cfg.getNumber<float>("PLAYER_MAX_ANGLE");
+    m_turnAngle = cfg.getNumber<float>("PLAYER_TURN_ANGLE");
+    m_bulletSpeed = cfg.getNumber<float>("PLAYER_BULLET_SPEED");
+    m_lookUp = cfg.getNumber<float>("PLAYER_LOOK_UP");
+    m_badgerAliveTime = cfg.getNumber<unsigned long>("BADGER_ALIVE_TIME");
+    m_autoRotateDelay = cfg.getNumber<unsigned long>("AUTO_ROTATE_DELAY");
+    m_autoRotateTimer.start(m_autoRotateDelay, m_autoRotateDelay);
+    m_ammo = cfg.getNumber<int>("PLAYER_START_AMMO");
     EVT::EventBus& bus = EVT::EventBus::instance();
     for (int type : {ET_FIRE, ET_TURN_CW, ET_TURN_CCW, ET_START_TURN_CW, ET_START_TURN_CCW,
                      ET_STOP_TURN_CW, ET_STOP_TURN_CCW}) {
@@ -53,7 +53,7 @@ Player::~Player() {
 }
 
 void Player::handleEvent(EVT::I_Event* event) {
-    if (!controlsOn) {
+    if (!m_controlsOn) {
         return;
     }
     switch (event->type) {
@@ -67,16 +67,16 @@ void Player::handleEvent(EVT::I_Event* event) {
         rotateCCW();
         break;
     case ET_START_TURN_CW:
-        turnCW = true;
-        turning = true;
+        m_turnCW = true;
+        m_turning = true;
         break;
     case ET_START_TURN_CCW:
-        turnCW = false;
-        turning = true;
+        m_turnCW = false;
+        m_turning = true;
         break;
     case ET_STOP_TURN_CW:
     case ET_STOP_TURN_CCW:
-        turning = false;
+        m_turning = false;
         break;
     default:
         break;
@@ -84,10 +84,10 @@ void Player::handleEvent(EVT::I_Event* event) {
 }
 
 void Player::onUpdate(long) {
-    if (!turning) {
+    if (!m_turning) {
         return;
     }
-    if (turnCW) {
+    if (m_turnCW) {
         rotateCW();
     } else {
         rotateCCW();
@@ -95,34 +95,34 @@ void Player::onUpdate(long) {
 }
 
 void Player::reset() {
-    ammo = CFG::parser().getNumber<int>("PLAYER_START_AMMO");
+    m_ammo = CFG::parser().getNumber<int>("PLAYER_START_AMMO");
 }
 
 void Player::incAmmo(int n) {
-    ammo += n;
+    m_ammo += n;
 }
 
 void Player::rotateCW() {
-    angle = std::max(angle - turnAngle, minAngle);
+    m_angle = std::max(m_angle - m_turnAngle, m_minAngle);
 }
 
 void Player::rotateCCW() {
-    angle = std::min(angle + turnAngle, maxAngle);
+    m_angle = std::min(m_angle + m_turnAngle, m_maxAngle);
 }
 
 void Player::autoRotateTimerFired(Game::Timer<Player>*) {
-    if (!controlsOn) {
+    if (!m_controlsOn) {
         return;
     }
-    if (turnCW) {
+    if (m_turnCW) {
         rotateCW();
-        if (angle == minAngle) {
-            turnCW = false;
+        if (m_angle == m_minAngle) {
+            m_turnCW = false;
         }
     } else {
         rotateCCW();
-        if (angle == maxAngle) {
-            turnCW = true;
+        if (m_angle == m_maxAngle) {
+            m_turnCW = true;
         }
     }
 }
@@ -131,26 +131,26 @@ MathStuff::Orientation<float> Player::getBarrelOrientation() const {
     static const float l_badgerStartPosOffset =
         CFG::parser().getNumber<float>("BADGER_START_POS_OFFSET") *
         CFG::parser().getNumber<float>("PLAYER_SCALE");
-    MathStuff::Orientation<float> o = orientation;
-    o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, angle);
-    pitchUp(o, lookUp);
+    MathStuff::Orientation<float> o = m_orientation;
+    o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, m_angle);
+    pitchUp(o, m_lookUp);
     o.position += o.direction * l_badgerStartPosOffset;
     return o;
 }
 
 MathStuff::Vector3<float> Player::getCowPos(float cowAngle) const {
-    const float reach = static_cast<float>(badgerAliveTime) * bulletSpeed / 1000.0f;
-    MathStuff::Orientation<float> o = baseOrientation;
+    const float reach = static_cast<float>(m_badgerAliveTime) * m_bulletSpeed / 1000.0f;
+    MathStuff::Orientation<float> o = m_baseOrientation;
     o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, -cowAngle);
-    pitchUp(o, lookUp);
-    return baseOrientation.position + o.direction * reach;
+    pitchUp(o, m_lookUp);
+    return m_baseOrientation.position + o.direction * reach;
 }
 
 void Player::fire() {
-    if (ammo <= 0) {
+    if (m_ammo <= 0) {
         return;
     }
-    --ammo;
+    --m_ammo;
     CFG::InfoParser& cfg = CFG::parser();
     static const float l_badgerScale = cfg.getNumber<float>("BADGER_SCALE");
     static const float l_badgerRadius = cfg.getNumber<float>("BADGER_RADIUS");
@@ -165,33 +165,33 @@ void Player::fire() {
     info.explodeDecRate = l_badgerExplodeDec;
     info.explodeMax = l_badgerMaxExplode;
     info.explodeMin = l_badgerMinExplode;
-    auto* badger = new Badger(info, badgerAliveTime);
+    auto* badger = new Badger(info, m_badgerAliveTime);
     const MathStuff::Orientation<float> barrel = getBarrelOrientation();
     badger->getOrientation() = barrel;
-    badger->setDirection(barrel.direction * bulletSpeed);
-    world->addBadger(badger);
+    badger->setDirection(barrel.direction * m_bulletSpeed);
+    m_world->addBadger(badger);
     playGameSound("SHOOT");
 }
 
 float Player::getAngle() const {
-    return angle;
+    return m_angle;
 }
 
 float Player::getLookUp() const {
-    return lookUp;
+    return m_lookUp;
 }
 
 int Player::getAmmo() const {
-    return ammo;
+    return m_ammo;
 }
 
 void Player::setControlsOn(bool on) {
-    controlsOn = on;
-    turning = false;
+    m_controlsOn = on;
+    m_turning = false;
 }
 
 bool Player::getControlsOn() const {
-    return controlsOn;
+    return m_controlsOn;
 }
 
 } // namespace Tarvel

@@ -44,21 +44,21 @@ public:
     virtual void autoRotateTimerFired(Game::Timer<Player>* timer);
 
 private:
-    GameWorld* world;
-    MathStuff::Orientation<float> baseOrientation;
-    float angle = 0.0f;
-    float minAngle;
-    float maxAngle;
-    float turnAngle;
-    float bulletSpeed;
-    float lookUp;
-    int ammo = 0;
-    unsigned long badgerAliveTime;
-    bool turnCW = false;
-    bool turning = false;
-    bool controlsOn = true;
-    unsigned long autoRotateDelay;
-    Game::Timer<Player> autoRotateTimer;
+    GameWorld* m_world;
+    MathStuff::Orientation<float> m_baseOrientation;
+    float m_angle = 0.0f;
+    float m_minAngle;
+    float m_maxAngle;
+    float m_turnAngle;
+    float m_bulletSpeed;
+    float m_lookUp;
+    int m_ammo = 0;
+    unsigned long m_badgerAliveTime;
+    bool m_turnCW = false;
+    bool m_turning = false;
+    bool m_controlsOn = true;
+    unsigned long m_autoRotateDelay;
+    Game::Timer<Player> m_autoRotateTimer;
 };
 
 } // namespace Tarvel

@@ -20,20 +20,21 @@ constexpr float MAX_TURN_STEPS = 360.0f;
 
 } // namespace
 
-PlayerInput::PlayerInput(Player* player)
-    : player(player), aimTimer(this, &PlayerInput::aimTimerFired),
-      fireDwellTimer(this, &PlayerInput::fireDwellTimerFired) {
+// The player is reached through the events this raises, not directly.
+PlayerInput::PlayerInput(Player* /*player*/)
+    : m_aimTimer(this, &PlayerInput::aimTimerFired),
+      m_fireDwellTimer(this, &PlayerInput::fireDwellTimerFired) {
     CFG::InfoParser& cfg = CFG::parser();
-    aimDelay = cfg.getNumber<unsigned long>("AIM_DELAY");
-    fireDwellDelay = cfg.getNumber<unsigned long>("FIRE_DWELL_DELAY");
-    fireDwellRadius = cfg.getNumber<int>("FIRE_DWELL_RADIUS");
-    mouseAimTurnDiff = cfg.getNumber<float>("MOUSE_AIM_TURN_DIFF");
-    mouseAimTurnSpeed = cfg.getNumber<float>("MOUSE_AIM_TURN_SPEED");
+    m_aimDelay = cfg.getNumber<unsigned long>("AIM_DELAY");
+    m_fireDwellDelay = cfg.getNumber<unsigned long>("FIRE_DWELL_DELAY");
+    m_fireDwellRadius = cfg.getNumber<int>("FIRE_DWELL_RADIUS");
+    m_mouseAimTurnDiff = cfg.getNumber<float>("MOUSE_AIM_TURN_DIFF");
+    m_mouseAimTurnSpeed = cfg.getNumber<float>("MOUSE_AIM_TURN_SPEED");
     if (cfg.getFlag("MOUSE_AIM_ON")) {
         EVT::EventBus::instance().addConsumer(ET_AIM_AT, this);
         // No delay means a step every pass; a timer started with 0 would never turn at all.
-        const unsigned long period = aimDelay == 0 ? 1UL : aimDelay;
-        aimTimer.start(period, period);
+        const unsigned long period = m_aimDelay == 0 ? 1UL : m_aimDelay;
+        m_aimTimer.start(period, period);
     }
 }
 
@@ -48,26 +49,26 @@ void PlayerInput::handleEvent(EVT::I_Event* event) {
         return;
     }
     // Wide enough that window coordinates far outside the screen cannot overflow.
-    const long long dx = static_cast<long long>(aim->screenX) - dwellX;
-    const long long dy = static_cast<long long>(aim->screenY) - dwellY;
-    const long long radius = fireDwellRadius;
+    const long long dx = static_cast<long long>(aim->screenX) - m_dwellX;
+    const long long dy = static_cast<long long>(aim->screenY) - m_dwellY;
+    const long long radius = m_fireDwellRadius;
     if (dx * dx + dy * dy > radius * radius) {
-        dwellX = aim->screenX;
-        dwellY = aim->screenY;
+        m_dwellX = aim->screenX;
+        m_dwellY = aim->screenY;
         restartDwell();
         EVT::EventBus::instance().raiseEvent(EVT::ET_KICK_AUTO_PAUSER, false);
     }
-    aimSlopes = aim->aimSlopes;
+    m_aimSlopes = aim->aimSlopes;
 }
 
 void PlayerInput::aimTimerFired(Game::Timer<PlayerInput>*) {
-    const float diff = aimSlopes.y - aimSlopes.x;
+    const float diff = m_aimSlopes.y - m_aimSlopes.x;
     const float size = std::fabs(diff);
     // Written so that a slope difference that is not a number turns nothing either.
-    if (!(size > mouseAimTurnDiff)) {
+    if (!(size > m_mouseAimTurnDiff)) {
         return;
     }
-    const float steps = std::fmin(size * mouseAimTurnSpeed + 1.0f, MAX_TURN_STEPS);
+    const float steps = std::fmin(size * m_mouseAimTurnSpeed + 1.0f, MAX_TURN_STEPS);
     const int count = steps > 0.0f ? static_cast<int>(steps) : 0;
     const int type = diff < 0.0f ? ET_TURN_CW : ET_TURN_CCW;
     EVT::EventBus& bus = EVT::EventBus::instance();
@@ -83,7 +84,7 @@ void PlayerInput::fireDwellTimerFired(Game::Timer<PlayerInput>*) {
 }
 
 void PlayerInput::restartDwell() {
-    fireDwellTimer.start(fireDwellDelay, fireDwellDelay);
+    m_fireDwellTimer.start(m_fireDwellDelay, m_fireDwellDelay);
 }
 
 } // namespace Tarvel

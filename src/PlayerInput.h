@@ -25,18 +25,17 @@ public:
 private:
     void restartDwell();
 
-    Player* player;
-    unsigned long aimDelay;
-    MathStuff::Vector3<float> aimSlopes;
-    float mouseAimTurnDiff;
-    float mouseAimTurnSpeed;
-    Game::Timer<PlayerInput> aimTimer;
-    unsigned long fireDwellDelay;
-    int fireDwellRadius;
+    unsigned long m_aimDelay;
+    MathStuff::Vector3<float> m_aimSlopes;
+    float m_mouseAimTurnDiff;
+    float m_mouseAimTurnSpeed;
+    Game::Timer<PlayerInput> m_aimTimer;
+    unsigned long m_fireDwellDelay;
+    int m_fireDwellRadius;
     // Where the mouse last came to rest; far off screen until the first "AIM_AT".
-    int dwellX = -1000;
-    int dwellY = -1000;
-    Game::Timer<PlayerInput> fireDwellTimer;
+    int m_dwellX = -1000;
+    int m_dwellY = -1000;
+    Game::Timer<PlayerInput> m_fireDwellTimer;
 };
 
 } // namespace Tarvel

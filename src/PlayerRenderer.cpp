@@ -11,16 +11,16 @@
 
 namespace Tarvel {
 
-PlayerRenderer::PlayerRenderer(WorldRenderer* renderer) : worldRenderer(renderer) {}
+PlayerRenderer::PlayerRenderer(WorldRenderer* renderer) : m_worldRenderer(renderer) {}
 
 PlayerRenderer::~PlayerRenderer() = default;
 
 void PlayerRenderer::setPlayer(const Player* cannon) {
-    player = cannon;
+    m_player = cannon;
 }
 
 const Player* PlayerRenderer::getPlayer() const {
-    return player;
+    return m_player;
 }
 
 void PlayerRenderer::turnAndRaise(MathStuff::Orientation<float>& o, float angle, float lookUp) {
@@ -32,18 +32,18 @@ void PlayerRenderer::turnAndRaise(MathStuff::Orientation<float>& o, float angle,
 }
 
 void PlayerRenderer::onRender() {
-    if (!player || !worldRenderer) {
+    if (!m_player || !m_worldRenderer) {
         return;
     }
     static const float l_scale = CFG::parser().getNumber<float>("PLAYER_SCALE");
-    std::vector<MathStuff::Orientation<float>> parts(2, player->getOrientation());
+    std::vector<MathStuff::Orientation<float>> parts(2, m_player->getOrientation());
     parts[0].direction =
-        MathStuff::rotateAboutAxis(parts[0].direction, parts[0].up, player->getAngle());
+        MathStuff::rotateAboutAxis(parts[0].direction, parts[0].up, m_player->getAngle());
     parts[0].scale = {l_scale, l_scale, l_scale};
-    parts[1] = player->getOrientation();
-    turnAndRaise(parts[1], player->getAngle(), player->getLookUp());
+    parts[1] = m_player->getOrientation();
+    turnAndRaise(parts[1], m_player->getAngle(), m_player->getLookUp());
     parts[1].scale = parts[0].scale;
-    worldRenderer->drawThing(GameGraphics::PLAYER, parts);
+    m_worldRenderer->drawThing(GameGraphics::PLAYER, parts);
 }
 
 } // namespace Tarvel

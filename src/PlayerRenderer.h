@@ -27,8 +27,8 @@ public:
     static void turnAndRaise(MathStuff::Orientation<float>& orientation, float angle, float lookUp);
 
 private:
-    WorldRenderer* worldRenderer;
-    const Player* player = nullptr;
+    WorldRenderer* m_worldRenderer;
+    const Player* m_player = nullptr;
 };
 
 } // namespace Tarvel

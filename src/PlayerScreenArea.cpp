@@ -19,10 +19,10 @@ float clampTo(float value, float high) {
 } // namespace
 
 PlayerScreenArea::PlayerScreenArea(const GameView* view, Input::I_ScreenArea* inner)
-    : Util::NamedObject(inner->getName()), view(view), inner(inner) {
+    : Util::NamedObject(inner->getName()), m_view(view), m_inner(inner) {
     CFG::InfoParser& cfg = CFG::parser();
-    defaultWidth = cfg.getNumber<int>("PLAYER_BOX_WIDTH_PER");
-    defaultHeight = cfg.getNumber<int>("PLAYER_BOX_HEIGHT_PER");
+    m_defaultWidth = cfg.getNumber<int>("PLAYER_BOX_WIDTH_PER");
+    m_defaultHeight = cfg.getNumber<int>("PLAYER_BOX_HEIGHT_PER");
     setAreaModel(inner->getAreaModel());
     setAreaMaterial(inner->getAreaMaterial());
     setHighLightModel(inner->getHighLightModel());
@@ -32,19 +32,20 @@ PlayerScreenArea::PlayerScreenArea(const GameView* view, Input::I_ScreenArea* in
 PlayerScreenArea::~PlayerScreenArea() = default;
 
 void PlayerScreenArea::setRect(const Geom::Rect<float>& r) {
-    inner->setRect(r);
+    m_inner->setRect(r);
 }
 
 Geom::Rect<float> PlayerScreenArea::getRect() const {
     float px = 0.0f;
     float py = 0.0f;
-    view->getPlayerScreenPos(px, py);
-    const Geom::Rect<float> offset = inner->getRect();
-    const float width = offset.width == 0.0f ? static_cast<float>(defaultWidth) : offset.width;
-    const float height = offset.height == 0.0f ? static_cast<float>(defaultHeight) : offset.height;
-    rect = Geom::Rect<float>(clampTo(px + offset.x, 100.0f - width),
-                             clampTo(py + offset.y, 100.0f - height), width, height);
-    return rect;
+    m_view->getPlayerScreenPos(px, py);
+    const Geom::Rect<float> offset = m_inner->getRect();
+    const float width = offset.width == 0.0f ? static_cast<float>(m_defaultWidth) : offset.width;
+    const float height =
+        offset.height == 0.0f ? static_cast<float>(m_defaultHeight) : offset.height;
+    m_rect = Geom::Rect<float>(clampTo(px + offset.x, 100.0f - width),
+                               clampTo(py + offset.y, 100.0f - height), width, height);
+    return m_rect;
 }
 
 bool PlayerScreenArea::contains(float x, float y) const {
@@ -57,9 +58,9 @@ bool PlayerScreenArea::render(Input::I_ScreenAreaRenderer* renderer, bool highli
     }
     const Geom::Rect<float> where = getRect();
     if (highlighted) {
-        return renderer->draw(where, inner->getHighLightModel(), inner->getHighLightMaterial());
+        return renderer->draw(where, m_inner->getHighLightModel(), m_inner->getHighLightMaterial());
     }
-    return renderer->draw(where, inner->getAreaModel(), inner->getAreaMaterial());
+    return renderer->draw(where, m_inner->getAreaModel(), m_inner->getAreaMaterial());
 }
 
 } // namespace Tarvel

@@ -28,12 +28,12 @@ public:
     bool render(Input::I_ScreenAreaRenderer* renderer, bool highlighted) override;
 
 private:
-    const GameView* view;
-    std::unique_ptr<Input::I_ScreenArea> inner;
+    const GameView* m_view;
+    std::unique_ptr<Input::I_ScreenArea> m_inner;
     // The last rectangle worked out by getRect.
-    mutable Geom::Rect<float> rect;
-    int defaultWidth;
-    int defaultHeight;
+    mutable Geom::Rect<float> m_rect;
+    int m_defaultWidth;
+    int m_defaultHeight;
 };
 
 } // namespace Tarvel

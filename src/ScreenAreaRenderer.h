@@ -49,11 +49,11 @@ public:
     void setScreenSize(int width, int height) override;
 
 private:
-    Render::I_RenderController* renderController;
-    Render::I_RenderQueue* renderQueue;
-    ModelSys::ModelSystemFacade* modelSystem;
-    std::unique_ptr<GameHelper::ViewBoxHelper> inputBox;
-    NameToModel models;
+    Render::I_RenderController* m_renderController;
+    Render::I_RenderQueue* m_renderQueue;
+    ModelSys::ModelSystemFacade* m_modelSystem;
+    std::unique_ptr<GameHelper::ViewBoxHelper> m_inputBox;
+    NameToModel m_models;
 };
 
 } // namespace Tarvel

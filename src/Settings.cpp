@@ -125,37 +125,37 @@ std::string replaceFile(const std::string& fileName, const std::string& text) {
 } // namespace
 
 Settings::Settings()
-    : store(CFG::getDefaultOverrides()), gameManager(Globals::instance().gameManager) {
-    Game::I_WindowApp* app = gameManager ? gameManager->getWindowApp() : nullptr;
+    : m_store(CFG::getDefaultOverrides()), m_gameManager(Globals::instance().gameManager) {
+    Game::I_WindowApp* app = m_gameManager ? m_gameManager->getWindowApp() : nullptr;
     if (!app) {
         return;
     }
     std::vector<Game::I_WindowApp::Size> sizes;
     app->getAllowedSizes(sizes);
     for (const Game::I_WindowApp::Size& size : sizes) {
-        resolutions.push_back(sizeText(size.first, size.second));
+        m_resolutions.push_back(sizeText(size.first, size.second));
     }
 }
 
 void Settings::setFlag(const std::string& key, bool on) {
     if (CFG::parser().getFlag(key) != on) {
-        chosen.insert(key);
+        m_chosen.insert(key);
     }
-    store->add(key, yesNo(on));
+    m_store->add(key, yesNo(on));
 }
 
 void Settings::setChoice(const std::string& key, const std::string& value) {
     if (CFG::get(key) != value) {
-        chosen.insert(key);
+        m_chosen.insert(key);
     }
-    store->add(key, value);
+    m_store->add(key, value);
 }
 
 void Settings::getScreenSize(int& width, int& height) const {
     width = 0;
     height = 0;
-    if (gameManager) {
-        gameManager->getScreenSize(width, height);
+    if (m_gameManager) {
+        m_gameManager->getScreenSize(width, height);
     }
 }
 
@@ -214,7 +214,7 @@ void Settings::setGameStyle(const std::string& style) {
 }
 
 int Settings::getResolutions(std::vector<std::string>& out) const {
-    out = resolutions;
+    out = m_resolutions;
     int width = 0;
     int height = 0;
     getScreenSize(width, height);
@@ -230,7 +230,7 @@ int Settings::getResolutions(std::vector<std::string>& out) const {
 void Settings::setResolution(const std::string& resolution) {
     std::vector<std::string> pieces;
     Util::splitString(resolution, "x", pieces, true, true);
-    Game::I_WindowApp* app = gameManager ? gameManager->getWindowApp() : nullptr;
+    Game::I_WindowApp* app = m_gameManager ? m_gameManager->getWindowApp() : nullptr;
     if (pieces.size() != 2 || !app) {
         return;
     }
@@ -267,10 +267,10 @@ bool Settings::saveToFile(const std::string& fileName) {
         }
     }
     if (sizeKnown) {
-        store->add("SCREEN_WIDTH", std::to_string(width));
-        store->add("SCREEN_HEIGHT", std::to_string(height));
+        m_store->add("SCREEN_WIDTH", std::to_string(width));
+        m_store->add("SCREEN_HEIGHT", std::to_string(height));
     }
-    store->add("BEST_SCORE", std::to_string(best));
+    m_store->add("BEST_SCORE", std::to_string(best));
     if (fileName.empty()) {
         return false;
     }
@@ -300,7 +300,7 @@ std::string Settings::settingsText(const std::string& fileName,
     // game of this run set. The size and the best score the run started with still stand in
     // the overriding store, which only a save changes.
     std::map<std::string, std::string> changed;
-    for (const std::string& key : chosen) {
+    for (const std::string& key : m_chosen) {
         changed[key] = CFG::get(key);
     }
     if (sizeKnown && (width != numberOr(CFG::get("SCREEN_WIDTH"), 0) ||
@@ -340,12 +340,12 @@ std::string Settings::settingsText(const std::string& fileName,
 }
 
 void Settings::saveAtExit() {
-    savedAtExit = true;
+    m_savedAtExit = true;
     saveToFile(CFG::get("SETTINGS_FILE"));
 }
 
 bool Settings::isSavedAtExit() const {
-    return savedAtExit;
+    return m_savedAtExit;
 }
 
 } // namespace Tarvel

@@ -80,12 +80,12 @@ private:
                              const std::map<std::string, std::string>& entries, bool sizeKnown,
                              int width, int height, int best) const;
 
-    CFG::Info* store;
-    Game::GameManager* gameManager;
-    std::vector<std::string> resolutions;
+    CFG::Info* m_store;
+    Game::GameManager* m_gameManager;
+    std::vector<std::string> m_resolutions;
     // The settings keys the player changed this run; they are saved with their current values.
-    std::set<std::string> chosen;
-    bool savedAtExit = false;
+    std::set<std::string> m_chosen;
+    bool m_savedAtExit = false;
 };
 
 } // namespace Tarvel

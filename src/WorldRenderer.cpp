@@ -34,56 +34,56 @@ MathStuff::Vector3<float> groundScale() {
 class WorldRenderer::DisplayFunctor {
 public:
     DisplayFunctor(WorldRenderer& renderer, GameGraphics::Graphic graphic, bool exploding)
-        : renderer(renderer), graphic(graphic), exploding(exploding) {}
+        : m_renderer(renderer), m_graphic(graphic), m_exploding(exploding) {}
 
     void operator()(const ESAList& list) const {
         for (const ESA* esa : list.getCollection()) {
-            if (esa->isExploding() != exploding) {
+            if (esa->isExploding() != m_exploding) {
                 continue;
             }
             MathStuff::Orientation<float> at = esa->getOrientation();
             const float s = esa->getScale();
             at.scale = {s, s, s};
-            renderer.drawThing(graphic, at);
+            m_renderer.drawThing(m_graphic, at);
         }
     }
 
 private:
-    WorldRenderer& renderer;
-    GameGraphics::Graphic graphic;
-    bool exploding;
+    WorldRenderer& m_renderer;
+    GameGraphics::Graphic m_graphic;
+    bool m_exploding;
 };
 
 WorldRenderer::WorldRenderer(const GameView* gameView)
-    : view(gameView), renderQueue(gameRenderQueue()),
-      gameGraphics(Globals::instance().gameGraphics) {}
+    : m_view(gameView), m_renderQueue(gameRenderQueue()),
+      m_gameGraphics(Globals::instance().gameGraphics) {}
 
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::setWorld(const GameWorld* gameWorld) {
-    world = gameWorld;
+    m_world = gameWorld;
 }
 
 const GameWorld* WorldRenderer::getWorld() const {
-    return world;
+    return m_world;
 }
 
 void WorldRenderer::onRender() {
-    if (!world) {
+    if (!m_world) {
         return;
     }
     static const MathStuff::Vector3<float> l_groundScale = groundScale();
     MathStuff::Orientation<float> ground;
-    ground.position = world->getGroundPos();
+    ground.position = m_world->getGroundPos();
     ground.direction = {0.0f, 0.0f, 1.0f};
     ground.up = {0.0f, 1.0f, 0.0f};
     ground.scale = l_groundScale;
     drawThing(GameGraphics::GROUND, ground);
 
-    DisplayFunctor(*this, GameGraphics::COW, false)(*world->getCows());
-    DisplayFunctor(*this, GameGraphics::BADGER, false)(*world->getBadgers());
-    DisplayFunctor(*this, GameGraphics::COW_EXPLODE, true)(*world->getCows());
-    DisplayFunctor(*this, GameGraphics::BADGER_EXPLODE, true)(*world->getBadgers());
+    DisplayFunctor(*this, GameGraphics::COW, false)(*m_world->getCows());
+    DisplayFunctor(*this, GameGraphics::BADGER, false)(*m_world->getBadgers());
+    DisplayFunctor(*this, GameGraphics::COW_EXPLODE, true)(*m_world->getCows());
+    DisplayFunctor(*this, GameGraphics::BADGER_EXPLODE, true)(*m_world->getBadgers());
 }
 
 void WorldRenderer::drawThing(GameGraphics::Graphic graphic,
@@ -94,23 +94,23 @@ void WorldRenderer::drawThing(GameGraphics::Graphic graphic,
 void WorldRenderer::drawThing(GameGraphics::Graphic graphic,
                               const MathStuff::Orientation<float>& orientation,
                               GameGraphics::Graphic materialOf) {
-    if (!gameGraphics) {
+    if (!m_gameGraphics) {
         return;
     }
-    ModelSys::Model* model = gameGraphics->get(graphic).first;
+    ModelSys::Model* model = m_gameGraphics->get(graphic).first;
     if (model) {
-        model->display(renderQueue, orientation, gameGraphics->get(materialOf).second);
+        model->display(m_renderQueue, orientation, m_gameGraphics->get(materialOf).second);
     }
 }
 
 void WorldRenderer::drawThing(GameGraphics::Graphic graphic,
                               const std::vector<MathStuff::Orientation<float>>& orientations) {
-    if (!gameGraphics) {
+    if (!m_gameGraphics) {
         return;
     }
-    ModelSys::Model* model = gameGraphics->get(graphic).first;
+    ModelSys::Model* model = m_gameGraphics->get(graphic).first;
     if (model) {
-        model->display(renderQueue, orientations, {});
+        model->display(m_renderQueue, orientations, {});
     }
 }
 

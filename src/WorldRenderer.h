@@ -39,15 +39,15 @@ public:
     virtual void drawThing(GameGraphics::Graphic graphic,
                            const std::vector<MathStuff::Orientation<float>>& orientations);
 
-    const GameView* getView() const { return view; }
+    const GameView* getView() const { return m_view; }
 
 private:
     class DisplayFunctor;
 
-    const GameView* view;
-    Render::I_RenderQueue* renderQueue;
-    const GameGraphics* gameGraphics;
-    const GameWorld* world = nullptr;
+    const GameView* m_view;
+    Render::I_RenderQueue* m_renderQueue;
+    const GameGraphics* m_gameGraphics;
+    const GameWorld* m_world = nullptr;
 };
 
 } // namespace Tarvel

@@ -4,6 +4,7 @@
 #include "CFG/InfoParser.h"
 #include "Font/I_Font.h"
 #include "GameHelper/GHUtil.h"
+#include "GameHelper/RenderHelper.h"
 #include "Input/InputController.h"
 #include "MatSys/I_Color.h"
 #include "Menu/MenuItem.h"
@@ -71,18 +72,7 @@ void MenuView::onRender() {
         return;
     }
     m_renderController->pushViewData();
-    m_renderController->setViewData(Render::ViewData{
-        .minZ = -1.0f,
-        .maxZ = 1.0f,
-        .x = 0,
-        .y = 0,
-        .width = m_width,
-        .height = m_height,
-        .xScale = 1.0f,
-        .yScale = 1.0f,
-        .vsync = 1,
-        .is3D = false,
-    });
+    m_renderController->setViewData(RenderHelper::view2D(0, 0, m_width, m_height));
     m_renderController->setCamera(m_camera);
 
     if (m_inputController) {

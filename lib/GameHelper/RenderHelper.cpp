@@ -14,7 +14,17 @@ void RenderHelper::set2D(int x, int y, int width, int height) {
     if (!m_renderController) {
         return;
     }
-    m_renderController->setViewData(Render::ViewData{
+    m_renderController->setViewData(view2D(x, y, width, height));
+
+    MathStuff::Orientation<float> camera;
+    camera.position = {0.0f, 0.0f, 0.0f};
+    camera.direction = {0.0f, 0.0f, -1.0f};
+    camera.up = {0.0f, 1.0f, 0.0f};
+    m_renderController->setCamera(camera);
+}
+
+Render::ViewData RenderHelper::view2D(int x, int y, int width, int height) {
+    return Render::ViewData{
         .minZ = -1.0f,
         .maxZ = 1.0f,
         .x = x,
@@ -25,13 +35,7 @@ void RenderHelper::set2D(int x, int y, int width, int height) {
         .yScale = 1.0f,
         .vsync = 1,
         .is3D = false,
-    });
-
-    MathStuff::Orientation<float> camera;
-    camera.position = {0.0f, 0.0f, 0.0f};
-    camera.direction = {0.0f, 0.0f, -1.0f};
-    camera.up = {0.0f, 1.0f, 0.0f};
-    m_renderController->setCamera(camera);
+    };
 }
 
 void RenderHelper::set2D(int width, int height) {

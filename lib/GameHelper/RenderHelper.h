@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Render/ViewData.h"
+
 namespace Render {
 class I_RenderController;
 }
@@ -20,6 +22,9 @@ public:
     virtual void set2D(int width, int height);
     // Over the helper's pixel box.
     virtual void set2D(const ViewBoxHelper& viewBox);
+
+    // The flat projection set2D uses: one unit a pixel over the box, z from -1 to 1.
+    static Render::ViewData view2D(int x, int y, int width, int height);
 
 private:
     Render::I_RenderController* m_renderController;

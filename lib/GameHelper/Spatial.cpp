@@ -2,16 +2,16 @@
 
 namespace GameHelper {
 
-Spatial::Spatial(const MathStuff::Orientation<float>& orientation) : orientation(orientation) {}
+Spatial::Spatial(const MathStuff::Orientation<float>& orientation) : m_orientation(orientation) {}
 
 Spatial::~Spatial() = default;
 
 MathStuff::Orientation<float>& Spatial::getOrientation() {
-    return orientation;
+    return m_orientation;
 }
 
 const MathStuff::Orientation<float>& Spatial::getOrientation() const {
-    return orientation;
+    return m_orientation;
 }
 
 } // namespace GameHelper

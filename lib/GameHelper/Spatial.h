@@ -18,7 +18,7 @@ public:
     virtual const MathStuff::Orientation<float>& getOrientation() const;
 
 protected:
-    MathStuff::Orientation<float> orientation;
+    MathStuff::Orientation<float> m_orientation;
 };
 
 } // namespace GameHelper

@@ -34,8 +34,8 @@ const std::string ANYWHERE = "ANYWHERE";
 
 // The list's entry at index, or the empty text.
 const std::string& entry(const std::vector<std::string>& list, size_t index) {
-    static const std::string empty;
-    return index < list.size() ? list[index] : empty;
+    static const std::string l_empty;
+    return index < list.size() ? list[index] : l_empty;
 }
 
 float number(const std::vector<float>& list, size_t index) {

@@ -6,12 +6,12 @@
 namespace MathStuff {
 
 PointsString::PointsString(float defaultValue, bool zyPlane)
-    : defaultValue(defaultValue), zyPlane(zyPlane) {}
+    : m_defaultValue(defaultValue), m_zyPlane(zyPlane) {}
 
 PointsString::~PointsString() = default;
 
 void PointsString::setDefault(float value) {
-    defaultValue = value;
+    m_defaultValue = value;
 }
 
 bool PointsString::parse(const std::string& text, std::vector<Vector3<float>>& points,
@@ -48,8 +48,8 @@ Vector3<float> PointsString::stringToPoint(const std::string& token) const {
         return Vector3<float>(numbers[0], numbers[1], numbers[2]);
     }
     if (numbers.size() == 2) {
-        return zyPlane ? Vector3<float>(defaultValue, numbers[1], numbers[0])
-                       : Vector3<float>(numbers[0], numbers[1], defaultValue);
+        return m_zyPlane ? Vector3<float>(m_defaultValue, numbers[1], numbers[0])
+                         : Vector3<float>(numbers[0], numbers[1], m_defaultValue);
     }
     return Vector3<float>();
 }

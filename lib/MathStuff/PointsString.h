@@ -28,8 +28,8 @@ public:
     virtual Vector3<float> stringToPoint(const std::string& token) const;
 
 protected:
-    float defaultValue;
-    bool zyPlane;
+    float m_defaultValue;
+    bool m_zyPlane;
 };
 
 } // namespace MathStuff

@@ -29,14 +29,14 @@ void RandUniversal::initialise(int ij, int kl) {
             }
             t /= 2.0;
         }
-        u[n] = s;
+        m_u[n] = s;
     }
 
-    c = 362436.0 / 16777216.0;
-    cd = 7654321.0 / 16777216.0;
-    cm = 16777213.0 / 16777216.0;
-    i97 = 97;
-    j97 = 33;
+    m_c = 362436.0 / 16777216.0;
+    m_cd = 7654321.0 / 16777216.0;
+    m_cm = 16777213.0 / 16777216.0;
+    m_i97 = 97;
+    m_j97 = 33;
 }
 
 void RandUniversal::initialise(unsigned int seed) {
@@ -66,25 +66,25 @@ void RandUniversal::initialise(unsigned int* seeds, int count) {
 }
 
 float RandUniversal::getFloat() {
-    double r = u[i97] - u[j97];
+    double r = m_u[m_i97] - m_u[m_j97];
     if (r < 0.0) {
         r += 1.0;
     }
-    u[i97] = r;
+    m_u[m_i97] = r;
 
-    if (--i97 == 0) {
-        i97 = 97;
+    if (--m_i97 == 0) {
+        m_i97 = 97;
     }
-    if (--j97 == 0) {
-        j97 = 97;
-    }
-
-    c -= cd;
-    if (c < 0.0) {
-        c += cm;
+    if (--m_j97 == 0) {
+        m_j97 = 97;
     }
 
-    r -= c;
+    m_c -= m_cd;
+    if (m_c < 0.0) {
+        m_c += m_cm;
+    }
+
+    r -= m_c;
     if (r < 0.0) {
         r += 1.0;
     }

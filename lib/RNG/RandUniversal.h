@@ -21,12 +21,12 @@ public:
 
 private:
     // Entries 1 to 97 are the lagged Fibonacci state; entry 0 is unused.
-    double u[98] = {};
-    double c = 0.0;
-    double cd = 0.0;
-    double cm = 0.0;
-    int i97 = 0;
-    int j97 = 0;
+    double m_u[98] = {};
+    double m_c = 0.0;
+    double m_cd = 0.0;
+    double m_cm = 0.0;
+    int m_i97 = 0;
+    int m_j97 = 0;
 };
 
 } // namespace RNG

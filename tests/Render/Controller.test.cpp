@@ -257,7 +257,7 @@ TEST(ControllerTest, TheVsyncFlagReachesTheSwapControlAsAnInterval) {
     };
     TestSupport::GLWindow window;
     Swaps swaps;
-    Render::ViewData start = view3D(128, 128);
+    Render::ViewData start = TestSupport::perspectiveView(128, 128);
     start.vsync = 1;
     OGL::Controller controller(start, &swaps);
     controller.init();

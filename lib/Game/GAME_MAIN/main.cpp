@@ -198,8 +198,7 @@ bool readConfiguration(const std::string& extraFile) {
     }
     if (!extraFile.empty()) {
         if (!Files::TextFile::loadProblem(extraFile).empty()) {
-            std::cerr << "Can't read configuration file " << extraFile << "
-";
+            std::cerr << "Can't read configuration file " << extraFile << "\n";
             return false;
         }
         CFG::addConfig(extraFile);
