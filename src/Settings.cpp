@@ -4,6 +4,7 @@
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
 #include "CFG/WrittenEntries.h"
+#include "Files/ReplaceFile.h"
 #include "Game/GameManager.h"
 #include "Game/I_WindowApp.h"
 #include "Game/SoundManager.h"
@@ -13,14 +14,7 @@
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <set>
@@ -66,60 +60,6 @@ int findChoice(const std::string& listKey, const std::string& key, std::vector<s
         FATAL_ABORT(key + " setting " + value + " not once of " + listKey + " values");
     }
     return static_cast<int>(found - out.begin());
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The mode the new file gets: that of the file it replaces, or what a plain new file would
-// get. mkstemp alone would leave the player's file readable by its owner only.
-mode_t modeFor(const std::string& fileName) {
-    struct stat old {};
-    if (::stat(fileName.c_str(), &old) == 0) {
-        return old.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes the text to a new file beside fileName and renames it over fileName once it is
-// completely on disk. On any failure the new file is removed, fileName is not touched, and the
-// result says what failed; it is empty when the file was replaced.
-std::string replaceFile(const std::string& fileName, const std::string& text) {
-    std::string tempName = fileName + ".XXXXXX";
-    const int fd = ::mkstemp(tempName.data());
-    if (fd < 0) {
-        return std::string("can't create a file beside it: ") + std::strerror(errno);
-    }
-    // A mode that cannot be set only leaves the file private; it is not worth losing the save.
-    (void)::fchmod(fd, modeFor(fileName));
-    errno = 0;
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    written = ::close(fd) == 0 && written;
-    std::string problem;
-    if (!written) {
-        problem = std::string("can't write it: ") + std::strerror(writeError ? writeError : errno);
-    } else if (std::rename(tempName.c_str(), fileName.c_str()) != 0) {
-        problem = std::string("can't replace it: ") + std::strerror(errno);
-    }
-    if (!problem.empty()) {
-        ::unlink(tempName.c_str());
-    }
-    return problem;
 }
 
 } // namespace
@@ -275,7 +215,7 @@ bool Settings::saveToFile(const std::string& fileName) {
         return false;
     }
     if (problem.empty()) {
-        problem = replaceFile(fileName, text);
+        problem = Files::replaceFile(fileName, text);
     }
     if (!problem.empty()) {
         std::cerr << "Settings not saved to " << fileName << ": " << problem << std::endl;

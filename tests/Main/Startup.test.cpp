@@ -27,6 +27,7 @@ namespace {
 struct Result {
     int status = -1;
     std::string errors;
+    std::string output;
 
     // The value a "STARTUP: key=value" line reports, or "<none>".
     std::string reported(const std::string& key) const {
@@ -42,19 +43,38 @@ struct Result {
     }
 };
 
-// Starts the program in the folder with the arguments, its error stream going to stderr.txt
-// there; keepDisplay false takes the X display away, so any attempt to open a window fails.
+// Where a run in the folder keeps the player's settings: its config folder is the folder's
+// config/, and its home the folder's home/.
+std::string settingsFile(const TestSupport::TempDir& dir) {
+    return dir.file("config/tarvel/SETTINGS_tarvel.cfg");
+}
+
+void writeSettings(const TestSupport::TempDir& dir, const std::string& text) {
+    std::filesystem::create_directories(dir.file("config/tarvel"));
+    std::ofstream(settingsFile(dir), std::ios::binary) << text;
+}
+
+// Starts the program in the folder with the arguments, its output and error streams going to
+// stdout.txt and stderr.txt there; keepDisplay false takes the X display away, so any attempt
+// to open a window fails. The folder is also its data folder and holds its home and config
+// folders, unless the environment says otherwise.
 pid_t startTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
-                  bool keepDisplay = true, const std::vector<std::string>& environment = {}) {
+                  bool keepDisplay = true, const std::vector<std::string>& environment = {},
+                  const std::string& program = TARVEL_BINARY) {
     const std::string errorsFile = dir.file("stderr.txt");
+    const std::string outputFile = dir.file("stdout.txt");
     const pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(dir.path().c_str()) != 0 || !std::freopen(errorsFile.c_str(), "w", stderr)) {
+        if (chdir(dir.path().c_str()) != 0 || !std::freopen(errorsFile.c_str(), "w", stderr) ||
+            !std::freopen(outputFile.c_str(), "w", stdout)) {
             _exit(99);
         }
         if (!keepDisplay) {
             unsetenv("DISPLAY");
         }
+        setenv("TARVEL_DATA", dir.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        setenv("HOME", dir.file("home").c_str(), 1);
         for (const std::string& setting : environment) {
             putenv(strdup(setting.c_str()));
         }
@@ -62,7 +82,7 @@ pid_t startTarvel(const TestSupport::TempDir& dir, const std::vector<std::string
             setenv("LD_PRELOAD", preload.c_str(), 1);
         }
         std::vector<char*> argv;
-        std::string binary = TARVEL_BINARY;
+        std::string binary = program;
         argv.push_back(binary.data());
         std::vector<std::string> copies(args);
         for (std::string& arg : copies) {
@@ -93,12 +113,14 @@ Result finishTarvel(const TestSupport::TempDir& dir, pid_t pid, int timeoutSecon
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     result.errors = TestSupport::readFile(dir.file("stderr.txt"));
+    result.output = TestSupport::readFile(dir.file("stdout.txt"));
     return result;
 }
 
 Result runTarvel(const TestSupport::TempDir& dir, const std::vector<std::string>& args,
-                 bool keepDisplay = true) {
-    return finishTarvel(dir, startTarvel(dir, args, keepDisplay));
+                 bool keepDisplay = true, const std::vector<std::string>& environment = {},
+                 const std::string& program = TARVEL_BINARY) {
+    return finishTarvel(dir, startTarvel(dir, args, keepDisplay, environment, program));
 }
 
 // What a settings file says for the key: the value of its line "KEY == value", or "<none>".
@@ -188,7 +210,7 @@ public:
         std::filesystem::copy(TARVEL_DATA_DIR, dir.path(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        dir.write("SETTINGS_tarvel.cfg", settings);
+        writeSettings(dir, settings);
         dir.write("alsoft.conf",
                   "[general]\ndrivers=wave\n[wave]\nfile=" + dir.file("missing/out.wav") + "\n");
         if (edit) {
@@ -293,23 +315,29 @@ SHARED == from the game's file
 )";
 
 TEST(Startup, SettingsFileExtraFileAndKeyValueArgumentsLayerInOrder) {
+    // The data folder is not where the player starts the program; the files the player names
+    // are found from there.
     TestSupport::TempDir dir;
-    dir.write("tarvel.cfg", BASE_CONFIG);
-    dir.write("SETTINGS_tarvel.cfg", "SHARED == from the settings\nFROM_SETTINGS == default\n");
+    std::filesystem::create_directory(dir.file("data"));
+    dir.write("data/tarvel.cfg", BASE_CONFIG);
+    writeSettings(dir, "SHARED == from the settings\nFROM_SETTINGS == default\n");
     dir.write("SETTINGS_other.cfg", "FROM_SETTINGS == other\n");
     dir.write("extra.cfg", "FROM_EXTRA == extra\n");
+    dir.write("data/extra.cfg", "FROM_EXTRA == the data folder's\n");
+    const std::vector<std::string> elsewhere = {"TARVEL_DATA=" + dir.file("data")};
 
-    Result plain = runTarvel(dir, {});
+    Result plain = runTarvel(dir, {}, true, elsewhere);
     ASSERT_EQ(plain.status, 0) << plain.errors;
-    EXPECT_EQ(plain.reported("SETTINGS_FILE"), "SETTINGS_tarvel.cfg");
+    EXPECT_EQ(plain.reported("SETTINGS_FILE"), settingsFile(dir));
     EXPECT_EQ(plain.reported("SHARED"), "from the settings");
     EXPECT_EQ(plain.reported("FROM_SETTINGS"), "default");
     EXPECT_EQ(plain.reported("FROM_EXTRA"), "");
 
     // The settings argument is not also an extra file; the next ".cfg" is.
-    Result chosen = runTarvel(dir, {"SETTINGS_other.cfg", "extra.cfg", "A==1", "D=="});
+    Result chosen =
+        runTarvel(dir, {"SETTINGS_other.cfg", "extra.cfg", "A==1", "D=="}, true, elsewhere);
     ASSERT_EQ(chosen.status, 0) << chosen.errors;
-    EXPECT_EQ(chosen.reported("SETTINGS_FILE"), "SETTINGS_other.cfg");
+    EXPECT_EQ(chosen.reported("SETTINGS_FILE"), dir.file("SETTINGS_other.cfg"));
     EXPECT_EQ(chosen.reported("FROM_SETTINGS"), "other");
     EXPECT_EQ(chosen.reported("SHARED"), "from the game's file");
     EXPECT_EQ(chosen.reported("FROM_EXTRA"), "extra");
@@ -317,7 +345,7 @@ TEST(Startup, SettingsFileExtraFileAndKeyValueArgumentsLayerInOrder) {
     EXPECT_EQ(chosen.reported("D"), "");
 
     // Arguments override the settings file.
-    Result overridden = runTarvel(dir, {"SHARED==from the command line"});
+    Result overridden = runTarvel(dir, {"SHARED==from the command line"}, true, elsewhere);
     EXPECT_EQ(overridden.reported("SHARED"), "from the command line");
 }
 
@@ -356,6 +384,108 @@ TEST(Startup, FailedConversionIsReportedWithItsTextAndKey) {
     EXPECT_EQ(result.errors.find("terminate"), std::string::npos) << result.errors;
 }
 
+TEST(Startup, HelpVersionAndMistakenOptionsEndBeforeAnyWindow) {
+    TestSupport::TempDir dir;
+    dir.write("tarvel.cfg", BASE_CONFIG + "GAME_STYLES_LIST == Classic, Stampede\n"
+                                          "GAME_STYLE == Classic\nSOUND_ON == YES\n");
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> environment;
+        int status;
+        std::vector<std::string> output;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {{"--version"}, {}, 0, {"tarvel 0.91\n"}, {}},
+        {{"GAME_STYLE==Stampede", "--nosound", "--help"},
+         {},
+         0,
+         {"Usage: tarvel [OPTION...]", "--data DIR", "GAME_STYLE==Stampede",
+          "the game style: Classic, Stampede", "SOUND_ON==NO", settingsFile(dir),
+          dir.path() + "/tarvel.cfg"},
+         {}},
+        // Help without a data folder still helps.
+        {{"-h"}, {"TARVEL_DATA=" + dir.file("nowhere")}, 0, {"Usage: tarvel", "not shown"}, {}},
+        {{"--volume"}, {}, 2, {}, {"unknown option \"--volume\"", "Usage: tarvel"}},
+        {{"--data"}, {}, 2, {}, {"the option --data needs a folder", "Usage: tarvel"}},
+        {{"--fullscreen=yes"}, {}, 2, {}, {"the option --fullscreen takes no value"}},
+        {{"--data", "nowhere"}, {}, 1, {}, {"the data folder nowhere (--data) is not there"}},
+        {{},
+         {"TARVEL_DATA=" + dir.file("tarvel.cfg")},
+         1,
+         {},
+         {"the data folder " + dir.file("tarvel.cfg") + " (from TARVEL_DATA) is no folder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? c.environment.front() : c.args.back());
+        const Result result = runTarvel(dir, c.args, false, c.environment);
+        EXPECT_EQ(result.status, c.status) << result.errors;
+        for (const std::string& words : c.output) {
+            EXPECT_NE(result.output.find(words), std::string::npos) << words << "\n"
+                                                                    << result.output;
+        }
+        for (const std::string& words : c.errors) {
+            EXPECT_NE(result.errors.find(words), std::string::npos) << words << "\n"
+                                                                    << result.errors;
+        }
+    }
+}
+
+TEST(Startup, TheProgramFindsItsDataBesideItOrSaysWhereItLooked) {
+    TestSupport::TempDir dir;
+    // A program in the build tree finds the checkout's data.
+    const Result checkout = runTarvel(dir, {"--help"}, false, {"TARVEL_DATA="});
+    EXPECT_EQ(checkout.status, 0) << checkout.errors;
+    EXPECT_NE(checkout.output.find(std::string(TARVEL_DATA_DIR) + "/tarvel.cfg"), std::string::npos)
+        << checkout.output;
+
+    // Installed elsewhere, it looks beside itself, and only there.
+    std::filesystem::create_directories(dir.file("prefix/games"));
+    const std::string program = dir.file("prefix/games/tarvel");
+    std::filesystem::copy_file(TARVEL_BINARY, program);
+    const Result missing = runTarvel(dir, {}, false, {"TARVEL_DATA="}, program);
+    EXPECT_EQ(missing.status, 1) << missing.errors;
+    EXPECT_NE(missing.errors.find("can't find the game's data folder"), std::string::npos)
+        << missing.errors;
+    EXPECT_NE(missing.errors.find(dir.file("prefix/share/games/tarvel") +
+                                  " (installed beside the program)"),
+              std::string::npos)
+        << missing.errors;
+    EXPECT_EQ(missing.errors.find(TARVEL_DATA_DIR), std::string::npos) << missing.errors;
+    EXPECT_NE(missing.errors.find("--data DIR"), std::string::npos) << missing.errors;
+
+    std::filesystem::create_directories(dir.file("prefix/share/games/tarvel"));
+    dir.write("prefix/share/games/tarvel/tarvel.cfg", BASE_CONFIG);
+    const Result installed = runTarvel(dir, {}, true, {"TARVEL_DATA="}, program);
+    EXPECT_EQ(installed.status, 0) << installed.errors;
+    EXPECT_EQ(installed.reported("SHARED"), "from the game's file");
+    EXPECT_EQ(installed.reported("SETTINGS_FILE"), settingsFile(dir));
+}
+
+TEST(Startup, SettingsLiveInTheConfigFolderAndComeAlongFromTheDataFolderOnce) {
+    TestSupport::TempDir dir;
+    dir.write("tarvel.cfg", BASE_CONFIG);
+    dir.write("SETTINGS_tarvel.cfg", "FROM_SETTINGS == kept in the data folder\n");
+    // Without XDG_CONFIG_HOME the config folder is in the home folder.
+    const std::vector<std::string> noConfigHome = {"XDG_CONFIG_HOME="};
+    const std::string file = dir.file("home/.config/tarvel/SETTINGS_tarvel.cfg");
+
+    const Result first = runTarvel(dir, {}, true, noConfigHome);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.reported("SETTINGS_FILE"), file);
+    EXPECT_EQ(first.reported("FROM_SETTINGS"), "kept in the data folder");
+    EXPECT_NE(first.errors.find("Settings carried over from " + dir.file("SETTINGS_tarvel.cfg") +
+                                " to " + file),
+              std::string::npos)
+        << first.errors;
+    EXPECT_EQ(TestSupport::readFile(file), "FROM_SETTINGS == kept in the data folder\n");
+
+    // Once there, the new file is the one read.
+    dir.write("SETTINGS_tarvel.cfg", "FROM_SETTINGS == changed later\n");
+    const Result second = runTarvel(dir, {}, true, noConfigHome);
+    EXPECT_EQ(second.reported("FROM_SETTINGS"), "kept in the data folder");
+    EXPECT_EQ(second.errors.find("carried over"), std::string::npos) << second.errors;
+}
+
 } // namespace
 
 TEST(Startup, ASettingsFileThatCannotBeReadIsReportedAndNotUsed) {
@@ -371,15 +501,15 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsReportedAndNotUsed) {
         SCOPED_TRACE(what);
         TestSupport::TempDir dir;
         dir.write("tarvel.cfg", BASE_CONFIG);
-        const std::string file = dir.file("SETTINGS_tarvel.cfg");
+        const std::string file = settingsFile(dir);
         if (contents.empty()) {
-            ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
+            std::filesystem::create_directories(file);
         } else {
-            dir.write("SETTINGS_tarvel.cfg", contents);
+            writeSettings(dir, contents);
         }
         const Result result = runTarvel(dir, {});
         ASSERT_EQ(result.status, 0) << result.errors;
-        EXPECT_NE(result.errors.find("settings file SETTINGS_tarvel.cfg"), std::string::npos)
+        EXPECT_NE(result.errors.find("settings file " + file + ":"), std::string::npos)
             << result.errors;
         EXPECT_NE(result.errors.find("will not be overwritten"), std::string::npos)
             << result.errors;
@@ -418,30 +548,32 @@ TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
     const Result result = game.finish();
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors.find("-> EXIT"), std::string::npos) << "the exit state is not needed";
-    const std::string settings = TestSupport::readFile(dir.file("SETTINGS_tarvel.cfg"));
+    const std::string settings = TestSupport::readFile(settingsFile(dir));
     EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "5") << "the game that was on counts\n"
                                                        << settings;
     EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
     EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
 }
 
-TEST(Startup, CommandLinePairsHoldForTheirRunOnly) {
+TEST(Startup, CommandLinePairsAndOptionsHoldForTheirRunOnly) {
     TestSupport::TempDir dir;
     GameRun game(dir, "MUSIC_ON == YES\nBEST_SCORE == 3\n",
-                 {"MUSIC_ON==NO", "GAME_STYLE==Stampede", "SCREEN_WIDTH==640", "BEST_SCORE==1",
-                  "STARTUP_REPORT_KEYS==MUSIC_ON, GAME_STYLE, SCREEN_WIDTH, BEST_SCORE"});
+                 {"--nosound", "GAME_STYLE==Stampede", "SCREEN_WIDTH==640", "BEST_SCORE==1",
+                  "STARTUP_REPORT_KEYS==MUSIC_ON, SOUND_ON, GAME_STYLE, SCREEN_WIDTH, BEST_SCORE"});
     ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
     ASSERT_TRUE(game.closeWindow());
     const Result result = game.finish();
     ASSERT_EQ(result.status, 0) << result.errors;
     // This run has them,
     EXPECT_EQ(result.reported("MUSIC_ON"), "NO");
+    EXPECT_EQ(result.reported("SOUND_ON"), "NO");
     EXPECT_EQ(result.reported("GAME_STYLE"), "Stampede");
     EXPECT_EQ(result.reported("SCREEN_WIDTH"), "640");
     EXPECT_EQ(result.reported("BEST_SCORE"), "1");
     // the next one has what the settings file and the game's configuration say.
-    const std::string settings = TestSupport::readFile(dir.file("SETTINGS_tarvel.cfg"));
+    const std::string settings = TestSupport::readFile(settingsFile(dir));
     EXPECT_EQ(savedValue(settings, "MUSIC_ON"), "YES") << settings;
+    EXPECT_EQ(savedValue(settings, "SOUND_ON"), "YES") << settings;
     EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
     EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
     EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "3") << settings;
@@ -533,7 +665,8 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          "SCREEN_WIDTH == -5\n",
          {},
          GOES_ON,
-         {"WARNING: SCREEN_WIDTH == -5 in the settings file SETTINGS_tarvel.cfg is no window "
+         {"WARNING: SCREEN_WIDTH == -5 in the settings file ",
+          "/config/tarvel/SETTINGS_tarvel.cfg is no window "
           "width (it must be 64 to 16384 pixels); using the game's 800 instead"}},
         {"a negative wave time",
          {"HERD_WAVES_0==1:-8, 1:1"},

@@ -48,24 +48,32 @@ def check(condition, message):
 class Game:
     """One run of the binary: its folder, its X server, its process and what it wrote."""
 
-    def __init__(self, binary, data, args=(), settings=None, capture_sound=False, keep=False):
+    def __init__(self, binary, data, args=(), settings=None, capture_sound=False, keep=False,
+                 copy_data=True):
+        """The game on a scratch copy of the data folder (or on the folder itself when
+        copy_data is false, with data None for the one the program finds on its own), started
+        from an unrelated working folder, with its home and config folders in the scratch
+        folder too."""
         self.binary = os.path.abspath(binary)
         self.dir = tempfile.mkdtemp(prefix="tarvel-e2e-")
         self.keep = keep
-        shutil.copytree(data, self.dir, dirs_exist_ok=True)
-        self.settings_path = os.path.join(self.dir, SETTINGS_FILE)
+        self.data = None
+        if data is not None:
+            self.data = os.path.join(self.dir, "data") if copy_data else os.path.abspath(data)
+            if copy_data:
+                shutil.copytree(data, self.data)
+        self.home = os.path.join(self.dir, "home")
+        self.config = os.path.join(self.dir, "config")
+        self.work = os.path.join(self.dir, "work")
+        for folder in (self.home, self.work):
+            os.makedirs(folder)
+        self.settings_path = os.path.join(self.config, "tarvel", SETTINGS_FILE)
         if settings is not None:
+            os.makedirs(os.path.dirname(self.settings_path))
             with open(self.settings_path, "wb") as out:
                 out.write(settings)
         self.errors_path = os.path.join(self.dir, "stderr.txt")
-        self.args = ["TRACE_STATES==YES"] + list(args)
-        # What OpenAL Soft's wave writer records, or None for a machine without sound.
-        self.sound_file = os.path.join(self.dir, "capture.wav") if capture_sound else None
-        self.x = None
-        self.process = None
-        self.window = None
-        self.status = None
-
+        self.args = (["--data", self.data] if self.data else []) + ["TRACE_STATES==YES"] + list(args)
     # --- starting and stopping ---------------------------------------------------------------
 
     def start(self, x=None):
@@ -81,6 +89,9 @@ class Game:
         with open(conf, "w") as out:
             out.write("[general]\ndrivers=wave\n[wave]\nfile=%s\n" % wave)
         env["ALSOFT_CONF"] = conf
+        env["HOME"] = self.home
+        env["XDG_CONFIG_HOME"] = self.config
+        env.pop("TARVEL_DATA", None)
         self.env = env
         child_env = dict(env)
         preload = keep_driver_loaded(self.binary)
@@ -88,7 +99,7 @@ class Game:
             child_env["LD_PRELOAD"] = preload
         self.started = time.monotonic()
         with open(self.errors_path, "wb") as errors:
-            self.process = subprocess.Popen([self.binary] + self.args, cwd=self.dir, env=child_env,
+            self.process = subprocess.Popen([self.binary] + self.args, cwd=self.work, env=child_env,
                                             stdout=errors, stderr=subprocess.STDOUT)
         return self
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Whole-program tests: the real game on a private X server, driven with xdotool.
 
-    run.py --binary build/src/tarvel --data data <scenario>
+    run.py --binary build/src/tarvel --data data [--build build] <scenario>
 
-Scenarios: play, sound, double_pause, close_window, bad_config. Exit status 0 when the scenario passes.
+Scenarios: play, sound, double_pause, close_window, bad_config, installed (which installs the
+build tree named by --build). Exit status 0 when the scenario passes.
 Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a failed run.
 """
 
@@ -11,7 +12,10 @@ import argparse
 import glob
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
 # The helpers sit beside this script; no byte-code is left in the source tree.
@@ -344,7 +348,7 @@ def scenario_bad_config(binary, data):
     for what, args, edits, needs_game, report in cases:
         with Game(binary, data, QUICK + args, settings=SETTINGS_BEFORE) as game:
             for name, edit in edits.items():
-                path = os.path.join(game.dir, name)
+                path = os.path.join(game.data, name)
                 with open(path) as f:
                     text = f.read()
                 changed = edit(text)
@@ -372,12 +376,59 @@ def scenario_bad_config(binary, data):
     check(not failures, "\n".join(failures))
 
 
+def tree_state(folder):
+    """Every file and folder under the folder, with its size and modification time."""
+    state = {}
+    for top, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(top, name)
+            info = os.lstat(path)
+            state[os.path.relpath(path, folder)] = (info.st_size, info.st_mtime_ns)
+    return state
+
+
+def scenario_installed(binary, data, build):
+    """The installed program, started from an unrelated folder, finds its data beside it,
+    keeps the player's settings in the config folder and writes nothing under its prefix."""
+    check(build, "the installed scenario needs --build")
+    prefix = tempfile.mkdtemp(prefix="tarvel-prefix-")
+    try:
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        program = os.path.join(prefix, "games", "tarvel")
+        check(os.path.isfile(os.path.join(prefix, "share", "games", "tarvel", "tarvel.cfg")),
+              "no tarvel.cfg under share/games/tarvel")
+        before = tree_state(prefix)
+        with Game(program, None, QUICK) as game:
+            game.start()
+            first_y = skip_splash(game)
+            # Options, then Sound to Off: a choice the save writes.
+            pitch = toggle_sound_option(game, first_y)
+            move_selection(game, "Down", first_y + 2 * pitch, "Quit")
+            quit_from_menu(game)
+            check(os.path.isfile(game.settings_path),
+                  "no settings file at %s:\n%s" % (game.settings_path, game.tail()))
+            with open(game.settings_path) as f:
+                text = f.read()
+            check(re.search(r"^SOUND_ON == NO$", text, re.M), "SOUND_ON is not NO:\n" + text)
+            check(os.listdir(game.work) == [], "files left in the working folder: %s"
+                  % os.listdir(game.work))
+            no_temp_files(game)
+            game.check_sanitizers()
+        after = tree_state(prefix)
+        changed = sorted(set(before.items()) ^ set(after.items()))
+        check(not changed, "the game changed files under its prefix: %s" % changed)
+    finally:
+        shutil.rmtree(prefix, ignore_errors=True)
+
+
 SCENARIOS = {
     "play": scenario_play,
     "sound": scenario_sound,
     "double_pause": scenario_double_pause,
     "close_window": scenario_close_window,
     "bad_config": scenario_bad_config,
+    "installed": scenario_installed,
 }
 
 
@@ -386,11 +437,16 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--binary", required=True)
     parser.add_argument("--data", required=True)
+    parser.add_argument("--build", help="the build tree to install, for the installed scenario")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
     started = time.monotonic()
     try:
-        SCENARIOS[options.scenario](options.binary, os.path.abspath(options.data))
+        scenario = SCENARIOS[options.scenario]
+        if options.scenario == "installed":
+            scenario(options.binary, options.data, options.build)
+        else:
+            scenario(options.binary, os.path.abspath(options.data))
     except (Failure, TimeoutError) as failure:
         print("FAILED %s: %s" % (options.scenario, failure))
         return 1

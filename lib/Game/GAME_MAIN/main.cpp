@@ -6,7 +6,9 @@
 #include "CFG/InfoParser.h"
 #include "CFG/WrittenEntries.h"
 #include "Files/TextFile.h"
+#include "Game/GAME_MAIN/CommandLine.h"
 #include "Game/GAME_MAIN/GameMain.h"
+#include "Game/GAME_MAIN/Locations.h"
 #include "Game/GLFWApp/GLFWApp.h"
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
@@ -18,6 +20,10 @@
 #include "Util/StringUtils.h"
 #include "Util/Warning.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -29,7 +35,6 @@ namespace {
 const std::string CONFIG_FILE = "tarvel.cfg";
 const std::string SETTINGS_PREFIX = "SETTINGS_";
 const std::string TITLE = "Project: Tarvel v0.91";
-const std::string USAGE = "Usage: tarvel [SETTINGS_<name>.cfg] [<extra>.cfg] [KEY==value ...]";
 // A window side outside these bounds is refused: below, the window is too small to show a
 // game; above, it is beyond what OpenGL drivers can draw into (and what X accepts).
 constexpr int MIN_WINDOW_SIDE = 64;
@@ -53,46 +58,16 @@ const struct {
     {Render::I_RenderAbilities::ABILITY_FRAME_BLIT, "FRAME_BLIT"},
 };
 
-// The command line, sorted before anything is read: the settings file, the extra file and
-// the KEY==value pairs, or what is wrong with it.
-struct CommandLine {
-    std::string settingsFile = SETTINGS_PREFIX + CONFIG_FILE;
-    std::string extraFile;
-    std::vector<std::pair<std::string, std::string>> pairs;
-    std::string problem;
-};
+using GameMain::CommandLine;
 
-CommandLine readCommandLine(int argc, char** argv) {
-    CommandLine line;
-    int next = 1;
-    if (argc > 1 && std::string(argv[1]).starts_with(SETTINGS_PREFIX)) {
-        line.settingsFile = argv[1];
-        next = 2;
-    }
-    if (next < argc && !std::string(argv[next]).starts_with("-") &&
-        std::string(argv[next]).ends_with(".cfg")) {
-        line.extraFile = argv[next];
-        ++next;
-    }
-    for (int i = next; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::vector<std::string> pair;
-        if (arg.starts_with("-")) {
-            line.problem = "unknown option \"" + arg + "\"";
-        } else if (Util::splitString(arg, CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2) {
-            line.pairs.emplace_back(pair[0], pair[1]);
-            continue;
-        } else if (pair.size() == 1 && arg.ends_with(".cfg")) {
-            line.problem = "\"" + arg + "\" is not used: one extra .cfg file may be named, " +
-                           "before any KEY==value pair";
-        } else {
-            line.problem =
-                "\"" + arg + "\" is not used: it is not a .cfg file nor a KEY==value pair";
-        }
-        return line;
-    }
-    return line;
-}
+// Where the run's files are: the data folder, which becomes the working folder (paths in the
+// configuration are relative to it), and the player's files, which the player named from the
+// folder they started in. False, said why, when the run cannot go on.
+struct Places {
+    std::string dataFolder;
+    std::string settingsFile;
+    std::string extraFile;
+};
 
 // The window's width or height, checked. A value from the player's settings file that is no
 // usable size falls back to the game's own, with a warning; from anywhere else it is refused
@@ -164,7 +139,8 @@ bool reportStartUp() {
 // save at the end leaves the file alone.
 void readSettings(const std::string& settingsFile, CFG::WrittenEntries& settings) {
     CFG::Info* overrides = CFG::getDefaultOverrides();
-    switch (settings.read(settingsFile)) {
+    switch (settingsFile.empty() ? CFG::WrittenEntries::Status::NONE
+                                 : settings.read(settingsFile)) {
     case CFG::WrittenEntries::Status::READ:
         overrides->addConfig(settingsFile);
         break;
@@ -182,23 +158,15 @@ void readSettings(const std::string& settingsFile, CFG::WrittenEntries& settings
 
 // The game's configuration, and an extra file of the player's; false, said why, when either
 // does not read.
-bool readConfiguration(const std::string& extraFile) {
+bool readConfiguration(const std::string& dataFolder, const std::string& extraFile) {
     if (!CFG::setConfig(CONFIG_FILE)) {
-        std::error_code error;
-        const std::filesystem::path folder = std::filesystem::current_path(error);
         std::cerr << "Can't read the game's configuration file " << CONFIG_FILE << " in "
-                  << (error ? std::string("the current folder") : folder.string()) << ": "
-                  << CFG::fileProblem(CONFIG_FILE) << "."
-                  << (std::filesystem::exists(CONFIG_FILE, error)
-                          ? ""
-                          : " The game starts inside its data folder (scripts/play starts it "
-                            "there).")
-                  << std::endl;
+                  << dataFolder << ": " << CFG::fileProblem(CONFIG_FILE) << "." << std::endl;
         return false;
     }
     if (!extraFile.empty()) {
-        if (!Files::TextFile::loadProblem(extraFile).empty()) {
-            std::cerr << "Can't read configuration file " << extraFile << "\n";
+        if (const std::string problem = Files::TextFile::loadProblem(extraFile); !problem.empty()) {
+            std::cerr << "Can't read configuration file " << extraFile << ": " << problem << "\n";
             return false;
         }
         CFG::addConfig(extraFile);
@@ -207,13 +175,13 @@ bool readConfiguration(const std::string& extraFile) {
 }
 
 // The window's width and height; false, said why, when either is refused.
-bool windowSize(const CommandLine& line, const CFG::WrittenEntries& settings, int& width,
+bool windowSize(const Places& places, const CFG::WrittenEntries& settings, int& width,
                 int& height) {
     std::string problem;
-    width =
-        windowSide("SCREEN_WIDTH", "width", settings, line.settingsFile, line.extraFile, problem);
-    height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", settings, line.settingsFile,
-                                          line.extraFile, problem)
+    width = windowSide("SCREEN_WIDTH", "width", settings, places.settingsFile, places.extraFile,
+                       problem);
+    height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", settings, places.settingsFile,
+                                          places.extraFile, problem)
                              : 0;
     if (!problem.empty()) {
         std::cerr << "Can't open the window: " << problem << std::endl;
@@ -279,20 +247,74 @@ void playGame(int* argc, char** argv, Game::GameManager& gameManager) {
     finishMainRun(gameManager);
 }
 
+bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
+    places.dataFolder = GameMain::findDataFolder(line.dataFolder, CONFIG_FILE, problem);
+    if (places.dataFolder.empty()) {
+        return false;
+    }
+    if (!line.settingsFile.empty()) {
+        places.settingsFile = GameMain::fromWorkingFolder(line.settingsFile);
+    } else {
+        std::string noSettings;
+        places.settingsFile =
+            GameMain::playerSettingsFile(SETTINGS_PREFIX + CONFIG_FILE, noSettings);
+        if (!noSettings.empty()) {
+            Util::warnOnce(noSettings + "; playing with the default settings, which are not saved");
+        }
+    }
+    if (!line.extraFile.empty()) {
+        places.extraFile = GameMain::fromWorkingFolder(line.extraFile);
+    }
+    if (::chdir(places.dataFolder.c_str()) != 0) {
+        problem = "can't enter the data folder " + places.dataFolder + ": " + std::strerror(errno);
+        return false;
+    }
+    // Earlier versions kept the settings in the data folder.
+    if (line.settingsFile.empty()) {
+        if (const std::string carried =
+                GameMain::carryOverSettings(SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
+            !carried.empty()) {
+            std::cerr << carried << std::endl;
+        }
+    }
+    return true;
+}
+
 int run(int argc, char** argv) {
-    const CommandLine line = readCommandLine(argc, argv);
+    const CommandLine line = GameMain::readCommandLine(argc, argv, SETTINGS_PREFIX);
     if (!line.problem.empty()) {
-        std::cerr << "tarvel: " << line.problem << "\n" << USAGE << std::endl;
+        std::cerr << "tarvel: " << line.problem << "\n" << GameMain::usage() << std::endl;
         return EXIT_UNUSABLE;
     }
-    CFG::WrittenEntries settings;
-    readSettings(line.settingsFile, settings);
-    if (!readConfiguration(line.extraFile)) {
+    if (line.version) {
+        std::cout << "tarvel " << TARVEL_VERSION << std::endl;
+        return 0;
+    }
+    Places places;
+    std::string problem;
+    if (!findPlaces(line, places, problem)) {
+        if (line.help) {
+            std::cout << GameMain::helpText("", places.settingsFile, CONFIG_FILE, problem);
+            return 0;
+        }
+        std::cerr << "tarvel: " << problem << std::endl;
         return EXIT_UNREADABLE;
     }
-    // KEY==value arguments override everything, for this run only.
+    CFG::WrittenEntries settings;
+    readSettings(places.settingsFile, settings);
+    if (!readConfiguration(places.dataFolder, places.extraFile)) {
+        return EXIT_UNREADABLE;
+    }
+    // KEY==value arguments and options override everything, for this run only.
     for (const auto& [key, value] : line.pairs) {
         CFG::addRunOverride(key, value);
+    }
+    for (const auto& [key, value] : line.optionPairs) {
+        CFG::addRunOverride(key, value);
+    }
+    if (line.help) {
+        std::cout << GameMain::helpText(places.dataFolder, places.settingsFile, CONFIG_FILE, "");
+        return 0;
     }
 
     CFG::InfoParser& cfg = CFG::parser();
@@ -301,7 +323,7 @@ int run(int argc, char** argv) {
     const bool fullscreen = cfg.getFlag("FULLSCREEN_ON");
     int width = 0;
     int height = 0;
-    if (!windowSize(line, settings, width, height)) {
+    if (!windowSize(places, settings, width, height)) {
         return EXIT_UNUSABLE;
     }
     Game::GLFWApp windowApp(TITLE, width, height, fullscreen, clearColor, true, &argc, argv);
