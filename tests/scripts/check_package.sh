@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the game's Debian package: the files a player needs are in it at Debian's places and
 # the player's settings are not, its Depends name every library the program loads and the
-# fonts it reads, the desktop entry is valid, and the program unpacked from it starts and
-# tells its version without a display, a data folder of the checkout or a home to write to.
+# fonts it reads, and the desktop entry is valid. The program unpacked from it tells its
+# version without a display, and starts with the data unpacked beside it, away from the
+# checkout and with a home of its own.
 #
 # Usage: tests/scripts/check_package.sh build-release/tarvel_<version>_<arch>.deb
 set -euo pipefail
@@ -64,6 +65,18 @@ elif ! grep -qF "$version" <<<"$output"; then
 fi
 if [ -n "$(find "$root/home" -type f)" ]; then
     fail "'tarvel --version' wrote into the player's home: $(find "$root/home" -type f)"
+fi
+
+# Started from an empty folder, the unpacked program finds the data beside it in
+# ../share/games/tarvel and gets through its start-up on a display of its own.
+status=0
+output=$(cd "$root/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u TARVEL_DATA \
+    HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" \
+    timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$program" --nosound \
+    STARTUP_REPORT_KEYS==MODEL_LOAD_DIR STARTUP_REPORT_EXIT==YES </dev/null 2>&1) || status=$?
+if [ "$status" -ne 0 ] || ! grep -qx "STARTUP: MODEL_LOAD_DIR=models" <<<"$output"; then
+    fail "the unpacked program does not start with its packaged data (status $status):" \
+        "${output:-(no output)}"
 fi
 
 if [ "$failures" -ne 0 ]; then
