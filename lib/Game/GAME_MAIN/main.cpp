@@ -269,8 +269,8 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
         problem = "can't enter the data folder " + places.dataFolder + ": " + std::strerror(errno);
         return false;
     }
-    // Earlier versions kept the settings in the data folder.
-    if (line.settingsFile.empty()) {
+    // Earlier versions kept the settings in the data folder. Help only reads.
+    if (line.settingsFile.empty() && !line.help) {
         if (const std::string carried =
                 GameMain::carryOverSettings(SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
             !carried.empty()) {
@@ -278,6 +278,16 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
         }
     }
     return true;
+}
+
+// KEY==value arguments and then options override everything, for this run only.
+void addRunOverrides(const CommandLine& line) {
+    for (const auto& [key, value] : line.pairs) {
+        CFG::addRunOverride(key, value);
+    }
+    for (const auto& [key, value] : line.optionPairs) {
+        CFG::addRunOverride(key, value);
+    }
 }
 
 int run(int argc, char** argv) {
@@ -303,15 +313,14 @@ int run(int argc, char** argv) {
     CFG::WrittenEntries settings;
     readSettings(places.settingsFile, settings);
     if (!readConfiguration(places.dataFolder, places.extraFile)) {
+        if (line.help) {
+            std::cout << GameMain::helpText("", places.settingsFile, CONFIG_FILE,
+                                            "the configuration cannot be read");
+            return 0;
+        }
         return EXIT_UNREADABLE;
     }
-    // KEY==value arguments and options override everything, for this run only.
-    for (const auto& [key, value] : line.pairs) {
-        CFG::addRunOverride(key, value);
-    }
-    for (const auto& [key, value] : line.optionPairs) {
-        CFG::addRunOverride(key, value);
-    }
+    addRunOverrides(line);
     if (line.help) {
         std::cout << GameMain::helpText(places.dataFolder, places.settingsFile, CONFIG_FILE, "");
         return 0;
