@@ -151,8 +151,10 @@ TEST(Settings, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"settings.cfg"})
         << "the half-written file is removed";
 
-    // A folder that is not there: nothing is written, nothing fails.
-    EXPECT_FALSE(Settings::instance().saveToFile(dir.file("missing/settings.cfg")));
+    // A folder that is not there yet is made, as on the first save into the player's config
+    // folder; no file name saves nothing.
+    EXPECT_TRUE(Settings::instance().saveToFile(dir.file("missing/settings.cfg")));
+    EXPECT_NE(readFile(dir.file("missing/settings.cfg")), "");
     EXPECT_FALSE(Settings::instance().saveToFile(""));
 }
 
@@ -297,7 +299,8 @@ TEST(Settings, AFailedSaveSaysSoAndWhere) {
     TestSupport::TempDir dir;
     const std::string folder = dir.file("folder.cfg");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-    for (const std::string& file : {folder, dir.file("missing/settings.cfg")}) {
+    const std::string plain = dir.write("plain", "");
+    for (const std::string& file : {folder, plain + "/settings.cfg"}) {
         SCOPED_TRACE(file);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Settings::instance().saveToFile(file));

@@ -271,8 +271,8 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     }
     // Earlier versions kept the settings in the data folder. Help only reads.
     if (line.settingsFile.empty() && !line.help) {
-        if (const std::string carried =
-                GameMain::carryOverSettings(SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
+        if (const std::string carried = GameMain::carryOverSettings(
+                places.dataFolder + "/" + SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
             !carried.empty()) {
             std::cerr << carried << std::endl;
         }
