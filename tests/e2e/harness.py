@@ -48,20 +48,17 @@ def check(condition, message):
 class Game:
     """One run of the binary: its folder, its X server, its process and what it wrote."""
 
-    def __init__(self, binary, data, args=(), settings=None, capture_sound=False, keep=False,
-                 copy_data=True):
-        """The game on a scratch copy of the data folder (or on the folder itself when
-        copy_data is false, with data None for the one the program finds on its own), started
-        from an unrelated working folder, with its home and config folders in the scratch
-        folder too."""
+    def __init__(self, binary, data, args=(), settings=None, capture_sound=False, keep=False):
+        """The game on a scratch copy of the data folder (with data None, on the one the
+        program finds on its own), started from an empty working folder, with its home and
+        config folders in the scratch folder too."""
         self.binary = os.path.abspath(binary)
         self.dir = tempfile.mkdtemp(prefix="tarvel-e2e-")
         self.keep = keep
         self.data = None
         if data is not None:
-            self.data = os.path.join(self.dir, "data") if copy_data else os.path.abspath(data)
-            if copy_data:
-                shutil.copytree(data, self.data)
+            self.data = os.path.join(self.dir, "data")
+            shutil.copytree(data, self.data)
         self.home = os.path.join(self.dir, "home")
         self.config = os.path.join(self.dir, "config")
         self.work = os.path.join(self.dir, "work")
@@ -73,7 +70,15 @@ class Game:
             with open(self.settings_path, "wb") as out:
                 out.write(settings)
         self.errors_path = os.path.join(self.dir, "stderr.txt")
-        self.args = (["--data", self.data] if self.data else []) + ["TRACE_STATES==YES"] + list(args)
+        self.args = (["--data", self.data] if self.data else []) + ["TRACE_STATES==YES"]
+        self.args += list(args)
+        # What OpenAL Soft's wave writer records, or None for a machine without sound.
+        self.sound_file = os.path.join(self.dir, "capture.wav") if capture_sound else None
+        self.x = None
+        self.process = None
+        self.window = None
+        self.status = None
+
     # --- starting and stopping ---------------------------------------------------------------
 
     def start(self, x=None):
