@@ -165,14 +165,14 @@ std::string helpText(const std::string& dataFolder, const std::string& settingsF
     }
     const std::string data = dataFolder.empty() ? "the data folder" : dataFolder;
     text += "\nConfiguration, strongest first:\n"
-            "  KEY==value        arguments, for this run only\n"
-            "  " +
-            padded(settingsFile.empty() ? "settings" : settingsFile, 18) +
-            "the player's settings, written when the game ends\n"
-            "  <extra>.cfg       its keys replace those of the game's configuration\n"
-            "  " +
-            padded(data + "/" + configFile, 18) + "the game's own configuration (and " +
-            configFile + ".MOD beside it)\n";
+            "  1. KEY==value arguments, for this run only\n"
+            "  2. the player's settings, written when the game ends:\n"
+            "       " +
+            (settingsFile.empty() ? "~/.config/tarvel/SETTINGS_tarvel.cfg" : settingsFile) +
+            "\n"
+            "  3. <extra>.cfg, whose keys replace those of the game's configuration\n"
+            "  4. the game's own configuration, and " +
+            configFile + ".MOD beside it:\n       " + data + "/" + configFile + "\n";
     text += "\nKeys often set, with their values in this run:\n";
     if (dataFolder.empty()) {
         text += "  (not shown: " + dataProblem + ")\n";
@@ -186,7 +186,7 @@ std::string helpText(const std::string& dataFolder, const std::string& settingsF
                     what + "\n";
         }
     }
-    text += "\nEnvironment: TARVEL_DATA names the data folder; the settings live in "
+    text += "\nEnvironment: TARVEL_DATA names the data folder; the settings live in\n"
             "$XDG_CONFIG_HOME/tarvel (~/.config/tarvel when it is not set).\n";
     return text;
 }
