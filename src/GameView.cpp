@@ -93,13 +93,21 @@ void GameView::onRender() {
         return;
     }
     m_renderController->pushViewData();
-    drawBackground();
+    // The ground first and the background after it, only where the ground left the window
+    // empty: each pixel is painted once. Everything else blends over both.
     useGameProjection();
     // Things painted on clear pictures (the cows) blend their edges in and leave their clear
     // pixels out of the depth buffer, so they do not cut holes in what is drawn behind later.
     m_renderController->setBlending(true);
     glAlphaFunc(GL_GREATER, 0.0f);
-    m_worldRenderer->onRender();
+    m_worldRenderer->renderGround();
+    glAlphaFunc(GL_ALWAYS, 0.0f);
+    m_renderController->setBlending(false);
+    drawBackground();
+    useGameProjection();
+    m_renderController->setBlending(true);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    m_worldRenderer->renderThings();
     m_playerRenderer->onRender();
     glAlphaFunc(GL_ALWAYS, 0.0f);
     m_renderController->setBlending(false);
@@ -206,7 +214,16 @@ void GameView::useGameProjection() const {
 void GameView::drawBackground() {
     if (m_background && m_renderController) {
         GameHelper::RenderHelper(m_renderController).set2D(*m_viewBox);
+        // At the far end of the depth range, tested against what is drawn and leaving the
+        // depth as it is: the pixels that something already covers are skipped before the
+        // picture is sampled for them.
+        glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_VIEWPORT_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDepthRange(1.0, 1.0);
         m_background->display();
+        glPopAttrib();
     }
 }
 

@@ -69,6 +69,11 @@ const GameWorld* WorldRenderer::getWorld() const {
 }
 
 void WorldRenderer::onRender() {
+    renderGround();
+    renderThings();
+}
+
+void WorldRenderer::renderGround() {
     if (!m_world) {
         return;
     }
@@ -79,7 +84,12 @@ void WorldRenderer::onRender() {
     ground.up = {0.0f, 1.0f, 0.0f};
     ground.scale = l_groundScale;
     drawThing(GameGraphics::GROUND, ground);
+}
 
+void WorldRenderer::renderThings() {
+    if (!m_world) {
+        return;
+    }
     DisplayFunctor(*this, GameGraphics::COW, false)(*m_world->getCows());
     DisplayFunctor(*this, GameGraphics::BADGER, false)(*m_world->getBadgers());
     DisplayFunctor(*this, GameGraphics::COW_EXPLODE, true)(*m_world->getCows());

@@ -27,7 +27,11 @@ public:
     // Not owned; null draws nothing.
     virtual void setWorld(const GameWorld* world);
     virtual const GameWorld* getWorld() const;
+    // The ground, then the cows and badgers.
     virtual void onRender();
+    // The two halves of onRender, for a view that draws something between them.
+    void renderGround();
+    void renderThings();
     // The graphic's model with its own material.
     virtual void drawThing(GameGraphics::Graphic graphic,
                            const MathStuff::Orientation<float>& orientation);

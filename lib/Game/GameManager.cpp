@@ -10,12 +10,15 @@
 #include "Game/I_LogicController.h"
 #include "Game/I_ScreenWatcher.h"
 #include "Game/I_WindowApp.h"
+#include "Game/OverdrawCount.h"
 #include "Game/TimerBase.h"
 #include "Game/ViewManager.h"
 #include "Render/I_RenderController.h"
 #include "Util/Fatal.h"
 
 #include <algorithm>
+#include <chrono>
+#include <iomanip>
 #include <iostream>
 
 namespace Game {
@@ -81,7 +84,16 @@ void GameManager::handleEvent(EVT::I_Event* event) {
         break;
     }
     case EVT::ET_RENDER:
-        m_viewManager->onRender();
+        if (m_overdrawReport && m_overdrawReport()) {
+            OverdrawCount::begin();
+            m_viewManager->onRender();
+            int most = 0;
+            const double mean = OverdrawCount::end(m_screenWidth, m_screenHeight, &most);
+            std::cerr << "OVERDRAW: " << std::fixed << std::setprecision(2) << mean << " (most "
+                      << most << ")" << std::defaultfloat << std::endl;
+        } else {
+            m_viewManager->onRender();
+        }
         break;
     case EVT::ET_SCREEN: {
         const auto* screen = dynamic_cast<EVT::Event_Screen*>(event);
@@ -176,7 +188,19 @@ void GameManager::run(int* argc, char** argv) {
     if (CFG::parser().getFlag("FPS_REPORT")) {
         frameRate = std::make_unique<FrameRateReport>(std::cerr, FPS_REPORT_SECONDS);
     }
+    // Another: how often each pixel is painted in a frame, one frame every period.
+    if (CFG::parser().getFlag("OVERDRAW_REPORT")) {
+        m_overdrawReport = [last = std::chrono::steady_clock::now()]() mutable {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last < std::chrono::duration<double>(FPS_REPORT_SECONDS)) {
+                return false;
+            }
+            last = now;
+            return true;
+        };
+    }
     m_windowApp->run();
+    m_overdrawReport = nullptr;
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "EVT/I_EventConsumer.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     bool m_paused = false;
+    // With "OVERDRAW_REPORT": whether this frame's writes per pixel are to be counted.
+    std::function<bool()> m_overdrawReport;
 };
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "Cow.h"
 #include "CowCreator.h"
 #include "CowList.h"
+#include "Game/OverdrawCount.h"
 #include "GameGLFixture.h"
 #include "GameWorld.h"
 #include "Input/InputController.h"
@@ -80,11 +81,17 @@ public:
         view->onRender();
     }
 
-    // The window pixel of a world point in the game projection.
-    Pixel at(V point) {
+    // The window position of a world point in the game projection.
+    std::pair<int, int> windowPos(V point) {
         view->useGameProjection();
         const V w = gl.controller.projectPoint(point);
-        return gl.rgb(static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y)));
+        return {static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y))};
+    }
+
+    // The window pixel of a world point in the game projection.
+    Pixel at(V point) {
+        const auto [x, y] = windowPos(point);
+        return gl.rgb(x, y);
     }
 
     GameGL gl;
@@ -144,6 +151,30 @@ TEST(GameView, DrawsEverythingWhereTheProjectionPutsIt) {
     EXPECT_EQ(scene.gl.rgb(64 + 4 * 40, 600 - 96), GameTest::WHITE);
     EXPECT_EQ(scene.gl.rgb(64 + 5 * 40, 600 - 96), GameTest::NAVY);
     EXPECT_EQ(scene.gl.rgb(680, 600 - 42), GameTest::GREEN);
+}
+
+// How many times the pixel was written while counting.
+int writesAt(int x, int y) {
+    unsigned char count = 0;
+    glReadPixels(x, y, 1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, &count);
+    return count;
+}
+
+TEST(GameView, PaintsTheGroundAndTheSkyBehindItOncePerPixel) {
+    Scene scene;
+    scene.gl.clear();
+    Game::OverdrawCount::begin();
+    scene.view->onRender();
+    int most = 0;
+    const double mean = Game::OverdrawCount::end(GameGL::WIDTH, GameGL::HEIGHT, &most);
+
+    const auto [groundX, groundY] = scene.windowPos(V(30, -20, -30));
+    EXPECT_EQ(writesAt(groundX, groundY), 1) << "the ground";
+    EXPECT_EQ(writesAt(400, 540), 1) << "the sky";
+    // The cannon and the HUD paint over a little of both.
+    EXPECT_LT(mean, 1.1) << "most " << most;
+    EXPECT_EQ(scene.gl.rgb(groundX, groundY), GameTest::GREY);
+    EXPECT_EQ(scene.gl.rgb(400, 540), GameTest::NAVY);
 }
 
 TEST(GameView, ThingsBehindShowThroughTheClearPixelsOfNearerOnes) {

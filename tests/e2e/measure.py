@@ -2,12 +2,15 @@
 """Whole-program measurements of the game (not run by ctest; figures, no verdicts).
 
     measure.py speed --binary build-rel/src/tarvel --bench build-rel/bench/bench_bare_window \\
-        --data data
+        --data data [--bench-obj build-rel/bench/bench_obj] [--play-minutes 5]
         Frames per second at 800x600 on one private X server (Xvfb, Mesa llvmpipe), vertical
-        sync off, side by side: a bare GLFW window that only clears and swaps, the same window
-        drawing one picture over all of it (the game's background alone), the menu, and a
-        game with 50 cows in the air; the time from start to the splash's first drawn frame;
-        resident memory at the menu and in the game.
+        sync off and no frame-rate limit, side by side: a bare GLFW window that only clears
+        and swaps, the same window drawing one picture over all of it (the game's background
+        alone), the menu, and a game with 50 cows in the air; the time from start to the
+        splash's first drawn frame. Then the game as shipped (vertical sync asked for, the
+        default frame-rate limit): CPU-seconds per second in the menu and in play, how many
+        times a frame paints each pixel, and resident memory through a game of
+        --play-minutes. With --bench-obj, our OBJ reader against tinyobjloader.
 
     measure.py soak --binary build-asan/src/tarvel --data data --minutes 5
         A long game with mouse aiming on: the pointer rests over the sky, so dwell firing
@@ -36,8 +39,26 @@ import run  # noqa: E402
 import screens  # noqa: E402
 from xdisplay import XServer, wait_until  # noqa: E402
 
-FAST = ["VSYNC_ON==NO", "FPS_REPORT==YES", "MUSIC_ON==NO", "SOUND_ON==NO",
+FAST = ["VSYNC_ON==NO", "MAX_FRAME_RATE==0", "FPS_REPORT==YES", "MUSIC_ON==NO", "SOUND_ON==NO",
         "MENU_BACKGROUNDS_IMAGE_DELAY==600000", "AUTO_PAUSE_DELAY==0", "GAME_SEED==7"]
+
+
+def cpu_seconds(pid):
+    """User and system CPU time the process has used, in seconds."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_share(pid, seconds):
+    """CPU-seconds per second of the process over the next `seconds`."""
+    before, started = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - before) / (time.monotonic() - started)
+
+
+def overdraw_lines(game):
+    return [float(v) for v in re.findall(r"^OVERDRAW: ([\d.]+)", game.errors(), re.M)]
 
 
 def rss_kib(pid):
@@ -140,10 +161,58 @@ def speed(options):
             print("game, 50 cows in the air: %.0f fps (median of %s), VmRSS %d MiB"
                   % (statistics.median(cows), ", ".join("%.0f" % r for r in cows),
                      game_rss // 1024))
-            print("game / bare window (interval 0): %.2f"
-                  % (statistics.median(cows) / bare[0]))
+            print("game / window with one picture: %.2f; game / bare window (interval 0): %.2f"
+                  % (statistics.median(cows) / picture, statistics.median(cows) / bare[0]))
             game.process.kill()
             game.process.wait()
+
+        as_shipped(options, xs, args)
+        if options.bench_obj:
+            result = subprocess.run([options.bench_obj], capture_output=True, text=True,
+                                    timeout=600)
+            check(result.returncode == 0, "bench_obj failed:\n" + result.stderr)
+            ratio = re.findall(r"^.*ours\s*/\s*peer.*$", result.stdout, re.M | re.I)
+            print("bench_obj: %s" % ("; ".join(ratio) if ratio else result.stdout.strip()))
+
+
+def as_shipped(options, xs, herd):
+    """The shipped pacing: vertical sync asked for and the default frame-rate limit."""
+    args = [a for a in herd if not a.startswith(("VSYNC_ON==", "MAX_FRAME_RATE=="))]
+    args += ["OVERDRAW_REPORT==YES"]
+    with Game(options.binary, options.data, args) as game:
+        game.start(xs)
+        run.skip_splash(game)
+        time.sleep(2)  # past the first second, which tells whether the swap paces the loop
+        menu_fps = collect_fps(game, 4)
+        menu_cpu = cpu_share(game.process.pid, options.seconds)
+        menu_overdraw = overdraw_lines(game)[-1]
+        print("as shipped, menu: %.0f fps, %.2f CPU-s/s, overdraw %.2f"
+              % (statistics.median(menu_fps), menu_cpu, menu_overdraw))
+
+        count = len(game.states())
+        run.tap_until(game, "Return",
+                      lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                      "starting a game")
+        time.sleep(3)
+        play_fps = collect_fps(game, 4)
+        play_cpu = cpu_share(game.process.pid, options.seconds)
+        play_overdraw = overdraw_lines(game)[-1]
+        print("as shipped, game with 50 cows: %.0f fps, %.2f CPU-s/s, overdraw %.2f"
+              % (statistics.median(play_fps), play_cpu, play_overdraw))
+
+        # Resident memory through a long game, sampled every 10 s.
+        samples = []
+        started = time.monotonic()
+        while time.monotonic() - started < options.play_minutes * 60:
+            game.check_running()
+            samples.append(rss_kib(game.process.pid))
+            time.sleep(10)
+        if samples:
+            print("as shipped, VmRSS over %.0f min of play: first %d KiB, min %d, max %d, "
+                  "last %d" % (options.play_minutes, samples[0], min(samples), max(samples),
+                               samples[-1]))
+        game.process.kill()
+        game.process.wait()
 
 
 def soak(options):
@@ -225,6 +294,8 @@ def main():
     s.add_argument("--bench", required=True)
     s.add_argument("--data", required=True)
     s.add_argument("--seconds", type=float, default=12)
+    s.add_argument("--bench-obj", help="bench_obj, for our OBJ reader against its peer")
+    s.add_argument("--play-minutes", type=float, default=5)
     k = sub.add_parser("soak")
     k.add_argument("--binary", required=True)
     k.add_argument("--data", required=True)

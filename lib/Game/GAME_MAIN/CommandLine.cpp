@@ -47,6 +47,7 @@ const struct {
     {"SOUND_ON", "sound effects (YES, NO)", nullptr},
     {"MUSIC_ON", "music (YES, NO)", nullptr},
     {"VSYNC_ON", "wait for the display's vertical sync (YES, NO)", nullptr},
+    {"MAX_FRAME_RATE", "frames per second drawn at most (0: no limit)", nullptr},
     {"TRACE_STATES", "print every change of screen on the error stream (YES, NO)", nullptr},
 };
 

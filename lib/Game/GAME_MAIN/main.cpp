@@ -39,6 +39,8 @@ const std::string TITLE = "Project: Tarvel v0.91";
 // game; above, it is beyond what OpenGL drivers can draw into (and what X accepts).
 constexpr int MIN_WINDOW_SIDE = 64;
 constexpr int MAX_WINDOW_SIDE = 16384;
+// Enough for smooth play; a display whose vertical sync works paces the game itself.
+constexpr int DEFAULT_FRAME_RATE_LIMIT = 60;
 
 // Exit statuses: a file named on the command line or the game's configuration that cannot be
 // read, and a command line or value the program cannot use.
@@ -190,6 +192,19 @@ bool windowSize(const Places& places, const CFG::WrittenEntries& settings, int& 
     return true;
 }
 
+// "MAX_FRAME_RATE": the frames per second the window draws at most, 0 for no limit, 60 when
+// the configuration does not say; false, said why, for a negative one.
+bool readFrameRateLimit(int& limit) {
+    limit = CFG::get("MAX_FRAME_RATE").empty() ? DEFAULT_FRAME_RATE_LIMIT
+                                               : CFG::parser().getNumber<int>("MAX_FRAME_RATE");
+    if (limit < 0) {
+        std::cerr << "Can't limit the frame rate: MAX_FRAME_RATE " << CFG::KEY_VALUE_SEPARATOR
+                  << " " << limit << " must be 0 (no limit) or more" << std::endl;
+        return false;
+    }
+    return true;
+}
+
 // The projection and a viewport over the whole window.
 Render::ViewData viewDataFromConfig(int width, int height) {
     const CFG::InfoParser& cfg = CFG::parser();
@@ -335,7 +350,16 @@ int run(int argc, char** argv) {
     if (!windowSize(places, settings, width, height)) {
         return EXIT_UNUSABLE;
     }
+    int frameRateLimit = 0;
+    if (!readFrameRateLimit(frameRateLimit)) {
+        return EXIT_UNUSABLE;
+    }
+    // Counting the writes per pixel needs a stencil buffer, which the game does not use.
+    if (cfg.getFlag("OVERDRAW_REPORT")) {
+        Game::GLFWApp::setStencilBits(8);
+    }
     Game::GLFWApp windowApp(TITLE, width, height, fullscreen, clearColor, true, &argc, argv);
+    windowApp.setFrameRateLimit(frameRateLimit);
     gameManager.setWindowApp(&windowApp);
     OGL::Controller renderController(viewDataFromConfig(width, height), &windowApp);
     gameManager.setRenderController(&renderController);

@@ -9,6 +9,7 @@
 #include "EVT/Event_Screen.h"
 #include "EVT/Event_SetMouse.h"
 #include "EVT/Event_Update.h"
+#include "Game/FramePacer.h"
 #include "Util/Fatal.h"
 
 #include <GL/glew.h>
@@ -237,7 +238,7 @@ GLFWApp::GLFWApp(const std::string& title, int width, int height, bool fullscree
         }
         glfwDefaultWindowHints();
         glfwWindowHint(GLFW_DEPTH_BITS, 24);
-        glfwWindowHint(GLFW_STENCIL_BITS, 0);
+        glfwWindowHint(GLFW_STENCIL_BITS, s_stencilBits);
         GLFWmonitor* monitor = fullscreen ? glfwGetPrimaryMonitor() : nullptr;
         m_window = glfwCreateWindow(width, height, title.c_str(), monitor, nullptr);
         if (!m_window) {
@@ -281,6 +282,7 @@ bool GLFWApp::initWindowApp(int*, char**) {
 void GLFWApp::run() {
     EVT::EventBus& bus = EVT::EventBus::instance();
     bool active = glfwGetWindowAttrib(m_window, GLFW_FOCUSED) != 0;
+    FramePacer pacer(m_frameRateLimit, m_swapInterval != 0, refreshRate());
     while (!g_exitApp) {
         const bool nowActive = glfwGetWindowAttrib(m_window, GLFW_FOCUSED) != 0;
         if (nowActive != active) {
@@ -309,6 +311,10 @@ void GLFWApp::run() {
         glfwSwapBuffers(m_window);
         glfwPollEvents();
         withModelview(glPopMatrix);
+        // Until the next frame is due the loop sleeps, still taking the window's events.
+        if (const double now = glfwGetTime(), next = pacer.frameShown(now); next > now) {
+            waitUntil(next);
+        }
     }
     glfwSetKeyCallback(m_window, nullptr);
     glfwSetCursorPosCallback(m_window, nullptr);
@@ -381,6 +387,23 @@ void GLFWApp::handleEvent(EVT::I_Event* event) {
 
 void GLFWApp::setSwapInterval(int interval) {
     glfwSwapInterval(interval);
+    m_swapInterval = interval;
+}
+
+int GLFWApp::refreshRate() const {
+    GLFWmonitor* monitor = glfwGetWindowMonitor(m_window);
+    if (!monitor) {
+        monitor = glfwGetPrimaryMonitor();
+    }
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    return mode ? mode->refreshRate : 0;
+}
+
+void GLFWApp::waitUntil(double time) {
+    for (double left = time - glfwGetTime(); left > 0.0 && !g_exitApp;
+         left = time - glfwGetTime()) {
+        glfwWaitEventsTimeout(left);
+    }
 }
 
 void GLFWApp::setMouse(int warpX, int warpY, int cursorMode) {

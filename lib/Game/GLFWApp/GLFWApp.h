@@ -60,14 +60,26 @@ public:
     void handleEvent(EVT::I_Event* event) override;
     // On the window's context, which is current from construction on.
     void setSwapInterval(int interval) override;
+    // Frames per second that run() draws at most; 0 for no limit (the default). With a swap
+    // interval that really waits for the display, the display paces the loop instead.
+    void setFrameRateLimit(int framesPerSecond) { m_frameRateLimit = framesPerSecond; }
 
     GLFWwindow* getWindow() const { return m_window; }
+
+    // Stencil bits of the windows opened from now on; 0, the default, for none. Only
+    // diagnostics that count in the stencil buffer ask for one.
+    static void setStencilBits(int bits) { s_stencilBits = bits; }
 
 private:
     static constexpr int MAX_JOYSTICKS = 16;
 
     void raiseJoypads();
     void setMouse(int warpX, int warpY, int cursorMode);
+    // The display's refresh rate; 0 when unknown.
+    int refreshRate() const;
+    // Lets the window's events in until the time (GLFW time, in seconds), sleeping between
+    // them.
+    void waitUntil(double time);
 
     GLFWwindow* m_window = nullptr;
     // GLFW time of the previous "UPDATE", in seconds.
@@ -76,6 +88,9 @@ private:
     bool m_joysticksScanned = false;
     int m_joysticks[MAX_JOYSTICKS] = {};
     int m_joystickCount = 0;
+    static inline int s_stencilBits = 0;
+    int m_frameRateLimit = 0;
+    int m_swapInterval = 0;
 };
 
 } // namespace Game
