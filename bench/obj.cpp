@@ -2,12 +2,14 @@
 // file. The model is a bumpy grid of quads with positions, texture coordinates and normals,
 // as an exported game model would have.
 #include "ModelSys/GLMReader.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 #include <tiny_obj_loader.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,10 +19,13 @@ namespace {
 constexpr int QUADS_X = 250;
 constexpr int QUADS_Y = 200; // 50,000 quads, two triangles each
 
+// Written once; both readers read this file. The path outlives every static object, since the
+// file is removed at exit.
 const std::string& modelFile() {
-    static const std::string l_path = [] {
-        const std::string path = "/tmp/tarvel-bench-obj-" + std::to_string(getpid()) + ".obj";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
+    static const std::string* const l_path = [] {
+        const auto* path =
+            new std::string("/tmp/tarvel-bench-obj-" + std::to_string(getpid()) + ".obj");
+        std::FILE* file = std::fopen(path->c_str(), "wb");
         if (file == nullptr) {
             std::abort();
         }
@@ -56,41 +61,38 @@ const std::string& modelFile() {
             }
         }
         std::fclose(file);
+        std::atexit([] { std::remove(modelFile().c_str()); });
         return path;
     }();
-    return l_path;
+    return *l_path;
 }
 
-void BM_ObjGlmReadOBJ(benchmark::State& state) {
-    const std::string& path = modelFile();
-    for (auto _ : state) {
-        ModelSys::_GLMmodel* model = ModelSys::glmReadOBJ(path);
-        if (model == nullptr || model->triangles.size() != 2u * QUADS_X * QUADS_Y) {
-            state.SkipWithError("the model was not read");
-            break;
-        }
+bool readOurs() {
+    ModelSys::_GLMmodel* model = ModelSys::glmReadOBJ(modelFile());
+    const bool ok = model != nullptr && model->triangles.size() == 2u * QUADS_X * QUADS_Y;
+    if (model != nullptr) {
         benchmark::DoNotOptimize(model->vertices.data());
         ModelSys::glmDelete(model);
     }
+    return ok;
 }
-BENCHMARK(BM_ObjGlmReadOBJ)->Unit(benchmark::kMillisecond);
 
-void BM_ObjTinyObjLoader(benchmark::State& state) {
-    const std::string& path = modelFile();
-    for (auto _ : state) {
-        tinyobj::attrib_t attrib;
-        std::vector<tinyobj::shape_t> shapes;
-        std::vector<tinyobj::material_t> materials;
-        std::string warn, err;
-        const bool ok = tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, path.c_str());
-        if (!ok || shapes.empty() ||
-            shapes[0].mesh.num_face_vertices.size() != 2u * QUADS_X * QUADS_Y) {
-            state.SkipWithError("the model was not read");
-            break;
-        }
-        benchmark::DoNotOptimize(attrib.vertices.data());
-    }
+bool readTinyObjLoader() {
+    tinyobj::attrib_t attrib;
+    std::vector<tinyobj::shape_t> shapes;
+    std::vector<tinyobj::material_t> materials;
+    std::string warn, err;
+    const bool ok =
+        tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, modelFile().c_str());
+    benchmark::DoNotOptimize(attrib.vertices.data());
+    return ok && !shapes.empty() &&
+           shapes[0].mesh.num_face_vertices.size() == 2u * QUADS_X * QUADS_Y;
 }
-BENCHMARK(BM_ObjTinyObjLoader)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return Bench::SideBySide({"BM_ObjGlmReadOBJ", readOurs},
+                             {"BM_ObjTinyObjLoader", readTinyObjLoader})
+        .run(argc, argv);
+}

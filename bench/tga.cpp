@@ -2,6 +2,7 @@
 // the same file. The picture has flat areas (long runs), tiles (short runs) and noise (raw
 // packets), like a game texture.
 #include "Media/TGA.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 #include <stb/stb_image.h>
@@ -113,7 +114,7 @@ const std::string& pictureFile() {
 }
 
 // Both readers must see the same picture, or the comparison means nothing.
-void checkReadersAgree() {
+bool readersAgree() {
     int width = 0, height = 0, bits = 0;
     unsigned char* ours = nullptr;
     const bool loaded = Media::TGA::loadFromFile(pictureFile(), width, height, bits, ours);
@@ -126,50 +127,46 @@ void checkReadersAgree() {
                       bits == channels * 8 &&
                       std::memcmp(ours, theirs, static_cast<std::size_t>(SIDE) * SIDE * 4) == 0;
     stbi_image_free(theirs);
-    if (!same) {
-        std::fprintf(stderr, "the readers disagree on %s\n", pictureFile().c_str());
-        std::exit(1);
-    }
+    return same;
 }
 
-void BM_TGA_Ours(benchmark::State& state) {
-    checkReadersAgree();
-    const std::string& path = pictureFile();
-    for (auto _ : state) {
-        int width = 0, height = 0, bits = 0;
-        unsigned char* pixels = nullptr;
-        if (!Media::TGA::loadFromFile(path, width, height, bits, pixels)) {
-            state.SkipWithError("load failed");
-            break;
-        }
-        benchmark::DoNotOptimize(pixels);
-        delete[] pixels;
+bool readOurs() {
+    int width = 0, height = 0, bits = 0;
+    unsigned char* pixels = nullptr;
+    if (!Media::TGA::loadFromFile(pictureFile(), width, height, bits, pixels)) {
+        return false;
     }
-    state.SetBytesProcessed(state.iterations() * SIDE * SIDE * 4);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    benchmark::DoNotOptimize(pixels);
+    delete[] pixels;
+    return true;
+}
+
+bool readStb() {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(pictureFile().c_str(), &width, &height, &channels, 0);
+    if (!pixels) {
+        return false;
+    }
+    benchmark::DoNotOptimize(pixels);
+    stbi_image_free(pixels);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!readersAgree()) {
+        std::fprintf(stderr, "the readers disagree on %s\n", pictureFile().c_str());
+        return 1;
+    }
+    std::FILE* file = std::fopen(pictureFile().c_str(), "rb");
     if (file && std::fseek(file, 0, SEEK_END) == 0) {
-        state.counters["file_bytes"] = static_cast<double>(std::ftell(file));
+        benchmark::AddCustomContext("tga_file_bytes", std::to_string(std::ftell(file)));
     }
     if (file) {
         std::fclose(file);
     }
+    return Bench::SideBySide({"BM_TGA_Ours", readOurs}, {"BM_TGA_Stb", readStb},
+                             std::int64_t{SIDE} * SIDE * 4)
+        .run(argc, argv);
 }
-BENCHMARK(BM_TGA_Ours)->Unit(benchmark::kMillisecond);
-
-void BM_TGA_Stb(benchmark::State& state) {
-    const std::string& path = pictureFile();
-    for (auto _ : state) {
-        int width = 0, height = 0, channels = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 0);
-        if (!pixels) {
-            state.SkipWithError("load failed");
-            break;
-        }
-        benchmark::DoNotOptimize(pixels);
-        stbi_image_free(pixels);
-    }
-    state.SetBytesProcessed(state.iterations() * SIDE * SIDE * 4);
-}
-BENCHMARK(BM_TGA_Stb)->Unit(benchmark::kMillisecond);
-
-} // namespace
