@@ -11,7 +11,7 @@ namespace {
 constexpr float SPIN_MIN_DIFF = 1.0f;
 constexpr unsigned long SPIN_UPDATE_PERIOD = 60;
 
-// The roll per pass at launch, the roll it slews to and the slew rate, read once per run.
+// The roll per step at launch, the roll it slews to and the slew rate, read once per run.
 struct SpinSettings {
     float initial;
     float final;
@@ -34,12 +34,17 @@ Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime)
     // A timer started with 0 never fires, and a badger that never bursts flies for ever: no
     // flight time means bursting at the next pass.
     m_aliveTimer.start(aliveTime == 0 ? 1UL : aliveTime);
+    m_spinSteps.restart(true);
 }
 
 void Badger::onUpdate(long ms) {
     if (!m_aliveTimer.isFired()) {
-        m_orientation.up = MathStuff::rotateAboutAxis(m_orientation.up, m_orientation.direction,
-                                                      -m_spin.slewValue());
+        // The roll follows game time, so a badger spins as fast at any frame rate.
+        const auto steps = static_cast<float>(m_spinSteps.advance(ms));
+        if (steps > 0.0f) {
+            m_orientation.up = MathStuff::rotateAboutAxis(m_orientation.up, m_orientation.direction,
+                                                          -m_spin.slewValue() * steps);
+        }
     } else {
         // Still raised for a badger already exploding on a cow; the explosion stays as it is.
         explode(EXPLODE_TIMEOUT);

@@ -3,10 +3,11 @@
 #include "ESA.h"
 #include "Game/FlagTimer.h"
 #include "Game/SlewedValue.h"
+#include "StepClock.h"
 
 namespace Tarvel {
 
-// The cannon's spinning projectile: flies along its velocity, rolls a little each pass and
+// The cannon's spinning projectile: flies along its velocity, rolls a little every 1/60 s and
 // explodes when its alive time runs out (or when it hits a cow).
 class Badger : public ESA {
 public:
@@ -16,8 +17,9 @@ public:
 
 private:
     Game::FlagTimer m_aliveTimer;
-    // Roll per pass in degrees.
+    // Roll per step in degrees.
     Game::SlewedValue<float> m_spin;
+    StepClock m_spinSteps;
 };
 
 } // namespace Tarvel

@@ -22,11 +22,21 @@ void Cow::onUpdate(long ms) {
         // The dive begins (again): from now on the cow flies along its facing.
         m_lookDownRate.slewTo(m_lookDownChangeMax);
         setDirection(MathStuff::Vector3<float>(0.0f, 0.0f, 0.0f));
+        m_diveSteps.restart(true);
         return;
     }
+    // Steps follow game time, so the dive is as steep at any frame rate.
+    for (int steps = m_diveSteps.advance(ms); steps > 0; --steps) {
+        if (!pitchDown()) {
+            break;
+        }
+    }
+}
+
+bool Cow::pitchDown() {
     const float pitch = MathStuff::asinDegrees(m_orientation.direction.y);
     if (pitch <= m_lookDownLimit) {
-        return;
+        return false;
     }
     MathStuff::Vector3<float> axis = crossProduct(m_orientation.up, m_orientation.direction);
     axis.normalise();
@@ -42,7 +52,9 @@ void Cow::onUpdate(long ms) {
     if (MathStuff::asinDegrees(m_orientation.direction.y) > pitch) {
         m_orientation.direction = direction;
         m_orientation.up = up;
+        return false;
     }
+    return true;
 }
 
 } // namespace Tarvel

@@ -2,11 +2,12 @@
 
 #include "ESA.h"
 #include "Game/SlewedValue.h"
+#include "StepClock.h"
 
 namespace Tarvel {
 
 // A cow flies straight towards its aim point until it is below its crash height, then
-// pitches its nose down a little more each pass until its dive is steep enough.
+// pitches its nose down a little more every 1/60 s until its dive is steep enough.
 class Cow : public ESA {
 public:
     explicit Cow(const ESAInfo& info);
@@ -14,13 +15,17 @@ public:
     void onUpdate(long ms) override;
 
 private:
+    // One step of the dive; false once the nose goes no further down.
+    bool pitchDown();
+
     float m_startCrashY;
     // Pitch in degrees at which the dive stops turning.
     float m_lookDownLimit;
-    // The largest pitch change per pass, in degrees.
+    // The largest pitch change per step, in degrees.
     float m_lookDownChangeMax;
-    // The pitch change of this pass.
+    // The pitch change of the next step.
     Game::SlewedValue<float> m_lookDownRate;
+    StepClock m_diveSteps;
 };
 
 } // namespace Tarvel

@@ -165,6 +165,7 @@ void CowCreator::newLevel(int newLevel) {
     CFG::parser().getObjects("HERD_WAVES_" + std::to_string(listNumber), gettor, items);
     m_waves.insert(m_waves.end(), items.begin(), items.end());
     m_totalCows = gettor.totalCows;
+    m_nextCowIn = 0;
     generateNextWave();
 }
 
@@ -182,43 +183,51 @@ void CowCreator::generateNextWave() {
     }
     if (m_spawnTimes.empty()) {
         // A wave without cows is a pause of its duration.
-        startNextCowTimer(duration);
+        scheduleNextCow(duration);
         return;
     }
     std::sort(m_spawnTimes.begin(), m_spawnTimes.end());
-    // From times to delays. A timer cannot wait for 0 ms, so cows drawn at the same time come
-    // 1 ms apart; the running sum may then be ahead of the next time, which also gives 1 ms.
+    // From times to delays. Cows drawn at the same time come 1 ms apart; the running sum may then
+    // be ahead of the next time, which also gives 1 ms.
     unsigned long sum = m_spawnTimes[0];
     for (std::size_t i = 1; i < m_spawnTimes.size(); ++i) {
         const unsigned long delay = m_spawnTimes[i] <= sum ? 1UL : m_spawnTimes[i] - sum;
         m_spawnTimes[i] = delay;
         sum += delay;
     }
-    startNextCowTimer(m_spawnTimes[0]);
+    scheduleNextCow(m_spawnTimes[0]);
 }
 
-void CowCreator::startNextCowTimer(unsigned long delay) {
-    // A delay of 0 would leave the timer stopped and the level stuck.
-    m_nextCowTimer.start(delay == 0 ? 1UL : delay);
+void CowCreator::scheduleNextCow(unsigned long delay) {
+    // The schedule moves on by 1 ms at least: a first cow drawn at 0 ms, or an empty wave of
+    // 0 s, takes 1 ms.
+    m_nextCowIn += static_cast<long>(delay == 0 ? 1UL : delay);
+    m_cowScheduled = true;
 }
 
-void CowCreator::onUpdate(long) {
-    if (!m_cows || !m_nextCowTimer.isFired()) {
+void CowCreator::onUpdate(long ms) {
+    if (!m_cows || !m_cowScheduled) {
         return;
     }
-    m_nextCowTimer.reset();
-    if (!m_spawnTimes.empty()) {
-        m_cows->add(createCow());
-        if (m_cowIndex == 0) {
-            playGameSound("WAVE_APPEAR");
-        }
+    if (ms > 0) {
+        m_nextCowIn -= ms;
     }
-    ++m_cowIndex;
-    if (m_cowIndex < static_cast<int>(m_spawnTimes.size())) {
-        startNextCowTimer(m_spawnTimes[m_cowIndex]);
-    } else {
-        ++m_waveIndex;
-        generateNextWave();
+    // A long pass may take in the times of several cows: each comes in its turn.
+    while (m_cowScheduled && m_nextCowIn <= 0) {
+        m_cowScheduled = false;
+        if (!m_spawnTimes.empty()) {
+            m_cows->add(createCow());
+            if (m_cowIndex == 0) {
+                playGameSound("WAVE_APPEAR");
+            }
+        }
+        ++m_cowIndex;
+        if (m_cowIndex < static_cast<int>(m_spawnTimes.size())) {
+            scheduleNextCow(m_spawnTimes[m_cowIndex]);
+        } else {
+            ++m_waveIndex;
+            generateNextWave();
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CFG/InfoParser.h"
-#include "Game/FlagTimer.h"
 #include "Game/Timer.h"
 #include "MathStuff/Vector3.h"
 
@@ -50,7 +49,7 @@ public:
     virtual int getTotalCows() const;
     // The list that receives new cows; not owned.
     virtual void setCows(CowList* cows);
-    // Creates the next cow when its time has come. Called every pass.
+    // Creates the cows whose time has come in the ms of this pass. Called every pass.
     virtual void onUpdate(long ms);
     virtual void newLevel(int level);
     virtual void endLevelTimerFired(Game::Timer<CowCreator>* timer);
@@ -61,7 +60,8 @@ protected:
     virtual void setCowOrientation(Cow* cow);
 
 private:
-    void startNextCowTimer(unsigned long delay);
+    // The next cow (or the end of an empty wave) is due delay ms after the last one was.
+    void scheduleNextCow(unsigned long delay);
 
     I_CowPosMaker* m_posMaker;
     int m_level = 0;
@@ -74,7 +74,11 @@ private:
     int m_cowIndex = 0;
     // Delays between the cows of the wave being sent.
     std::vector<unsigned long> m_spawnTimes;
-    Game::FlagTimer m_nextCowTimer;
+    // Game time until the next cow is due, while one is scheduled; below 0 it is overdue by
+    // that much. Each cow is due its delay after the one before was due, not after the pass
+    // that brought it, so the waves keep their times at any frame rate.
+    long m_nextCowIn = 0;
+    bool m_cowScheduled = false;
     MathStuff::Vector3<float> m_groundTarget;
     float m_leftMax = 0.0f;
     float m_rightMax = 0.0f;

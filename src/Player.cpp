@@ -67,11 +67,12 @@ void Player::handleEvent(EVT::I_Event* event) {
         rotateCCW();
         break;
     case ET_START_TURN_CW:
-        m_turnCW = true;
-        m_turning = true;
-        break;
     case ET_START_TURN_CCW:
-        m_turnCW = false;
+        // Turning the other way while a turn is held keeps its pace.
+        if (!m_turning) {
+            m_turnSteps.restart(true);
+        }
+        m_turnCW = event->type == ET_START_TURN_CW;
         m_turning = true;
         break;
     case ET_STOP_TURN_CW:
@@ -83,14 +84,21 @@ void Player::handleEvent(EVT::I_Event* event) {
     }
 }
 
-void Player::onUpdate(long) {
+void Player::onUpdate(long ms) {
     if (!m_turning) {
         return;
     }
-    if (m_turnCW) {
-        rotateCW();
-    } else {
-        rotateCCW();
+    // As fast at any frame rate: the steps follow game time, not passes.
+    for (int steps = m_turnSteps.advance(ms); steps > 0; --steps) {
+        const float before = m_angle;
+        if (m_turnCW) {
+            rotateCW();
+        } else {
+            rotateCCW();
+        }
+        if (m_angle == before) {
+            break; // at the limit
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "GameHelper/Spatial.h"
 #include "I_CowPosMaker.h"
 #include "MathStuff/Orientation.h"
+#include "StepClock.h"
 
 namespace Tarvel {
 
@@ -21,7 +22,7 @@ public:
     ~Player() override;
 
     void handleEvent(EVT::I_Event* event) override;
-    // One step of a held turn per pass.
+    // A held turn goes one step at once and one more every 1/60 s it is held.
     virtual void onUpdate(long ms);
     // Refills the ammunition to its start value.
     virtual void reset();
@@ -56,6 +57,7 @@ private:
     unsigned long m_badgerAliveTime;
     bool m_turnCW = false;
     bool m_turning = false;
+    StepClock m_turnSteps;
     bool m_controlsOn = true;
     unsigned long m_autoRotateDelay;
     Game::Timer<Player> m_autoRotateTimer;

@@ -30,9 +30,9 @@ GLint glInt(GLenum what) {
     return value;
 }
 
-GLint levelParam(GLenum target, GLenum what) {
+GLint levelParam(GLenum target, GLenum what, GLint level = 0) {
     GLint value = -1;
-    glGetTexLevelParameteriv(target, 0, what, &value);
+    glGetTexLevelParameteriv(target, level, what, &value);
     return value;
 }
 
@@ -142,13 +142,67 @@ TEST(Texture, OptionsFromTheNameDecideTheUpload) {
         EXPECT_EQ(glInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture->getID()));
         EXPECT_EQ(texParam(GL_TEXTURE_2D, GL_GENERATE_MIPMAP), c.mipmaps ? GL_TRUE : GL_FALSE);
         EXPECT_EQ(levelParam(GL_TEXTURE_2D, GL_TEXTURE_COMPRESSED), c.compressed ? 1 : 0);
-        EXPECT_EQ(texParam(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        // Mipmaps are sampled only through a mipmapped minification filter; without them
+        // such a filter would leave the texture incomplete.
+        EXPECT_EQ(texParam(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER),
+                  c.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         EXPECT_EQ(texParam(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        // 8 x 8 makes levels down to 1 x 1 at level 3.
+        EXPECT_EQ(levelParam(GL_TEXTURE_2D, GL_TEXTURE_WIDTH, 3), c.mipmaps ? 1 : 0);
         EXPECT_EQ(texParam(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S), GL_REPEAT);
         EXPECT_EQ(texParam(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T), GL_REPEAT);
         EXPECT_EQ(levelParam(GL_TEXTURE_2D, GL_TEXTURE_WIDTH), 8);
         texture->endUsing(0);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+// Fine stripes drawn at a quarter of their size: each screen pixel covers four columns, one
+// of them white. A mipmapped texture shows their average, a quarter grey; without mipmaps every
+// pixel samples between two of the black columns, and the white ones vanish (and flicker back
+// as the picture moves).
+TEST(Texture, DrawnSmallAMipmappedTextureShowsTheAverageOfItsPixels) {
+    GLWindow window;
+    constexpr int SIZE = 64;
+    constexpr int DRAWN = 16;
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            pixels.insert(pixels.end(), 3, x % 4 == 3 ? 255 : 0);
+        }
+    }
+    struct Case {
+        const char* name;
+        int low, high; // of every channel of every pixel drawn
+    };
+    const Case cases[] = {
+        {"stripes.NCMP", 56, 72},
+        {"stripes", 48, 80}, // compressed, so a little looser
+        {"stripes.NMIP.NCMP", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto texture = make(c.name, pixels, 24, SIZE, SIZE);
+        ASSERT_NE(texture, nullptr);
+        glClearColor(0.5f, 0.5f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(0, 0, DRAWN, DRAWN);
+        glColor4f(1, 1, 1, 1);
+        texture->beginUsing(0);
+        TestSupport::drawFullWindowQuad();
+        texture->endUsing(0);
+        glViewport(0, 0, window.width(), window.height());
+        int outside = 0;
+        for (int y = 0; y < DRAWN; ++y) {
+            for (int x = 0; x < DRAWN; ++x) {
+                const std::vector<unsigned char> got = window.pixel(x, y);
+                for (int channel = 0; channel < 3; ++channel) {
+                    outside += got[channel] < c.low || got[channel] > c.high ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0) << "the lower left pixel reads "
+                              << static_cast<int>(window.pixel(0, 0)[0]);
     }
 }
 
@@ -197,6 +251,9 @@ TEST(Texture, ATallImageNamed3DBecomesAVolume) {
                   static_cast<GLint>(texture->getID()));
         if (target == GL_TEXTURE_3D) {
             EXPECT_EQ(levelParam(target, GL_TEXTURE_DEPTH), c.wantDepth);
+            // A volume has no mipmaps, whatever its name asks for, so it keeps a filter that
+            // needs none.
+            EXPECT_EQ(texParam(target, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
             EXPECT_EQ(texParam(target, GL_TEXTURE_WRAP_R), GL_REPEAT);
             // Voxels come back as uploaded, slice by slice.
             const auto got =

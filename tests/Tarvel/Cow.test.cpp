@@ -46,10 +46,10 @@ TEST(Cow, FallsStraightThenDivesUntilSteepEnough) {
     std::vector<float> pitches;
     for (int pass = 0; pass < 7; ++pass) {
         Game::TimerBase::onUpdate(60);
-        cow.onUpdate(100);
+        cow.onUpdate(16);
         pitches.push_back(std::round(pitchOf(cow)));
     }
-    // One turn per pass, until the pitch is at or below the limit of -45.
+    // One turn every 1/60 s, until the pitch is at or below the limit of -45.
     EXPECT_EQ(pitches, (std::vector<float>{-10, -20, -30, -40, -50, -50, -50}));
     EXPECT_LT(cow.getOrientation().position.y, 50.0f);
 

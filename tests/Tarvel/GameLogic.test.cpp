@@ -195,15 +195,16 @@ TEST_F(GameLogicTest, PlaysLevelsToTheirEndAndTheGameToItsEnd) {
     EXPECT_EQ(Globals::VARS.level, 0);
     EXPECT_EQ(recorder.music, Strings{"GAME_MUSIC"});
 
-    // The game's layout is active. Holding "x" turns the cannon every pass
-    // ("START_TURN_CW"); letting go stops it ("STOP_TURN_CW").
+    // The game's layout is active. Holding "x" turns the cannon a step at once and one more
+    // every 1/60 s ("START_TURN_CW"), 7 steps in two passes of 50 ms; letting go stops it
+    // ("STOP_TURN_CW").
     key('x', true);
     pass();
     pass();
     key('x', false);
     pass();
     pass();
-    EXPECT_EQ(player->getAngle(), -14);
+    EXPECT_EQ(player->getAngle(), -49);
     // Turned away from where the cows come, so that no shot hits one.
     key('x', true);
     for (int i = 0; i < 8; ++i) {

@@ -13,6 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using GameTest::EventLog;
@@ -327,20 +334,40 @@ TEST(GameWorld, FastScansDecideEveryPairAsThePlainRulesDo) {
     }
 }
 
-// A seeded level played without a shot: cows appear, approach, dive and land, and the level
-// ends at a check after the last explosion is over.
+// How each cow of a level ended, in the order the cows appeared.
+struct CowFate {
+    ESA::State state = ESA::NOT_EXPLODING;
+    long time = -1; // when it began to explode
+};
+
+// A seeded level played to its end: cows appear, approach, dive and land, or are shot or set
+// off, and the level ends at a check after the last explosion is over.
 struct LevelRun {
     int totalCows = 0;
     int lifeLost = 0;
     int endLevels = 0;
     int waveSounds = 0;
+    int score = 0;
+    int ammo = 0;
     long endTime = 0;
     long lastCowGone = 0;
     std::vector<long> landingTimes;
+    std::vector<CowFate> cows;
+
+    int count(ESA::State state) const {
+        return static_cast<int>(std::count_if(cows.begin(), cows.end(),
+                                              [&](const CowFate& c) { return c.state == state; }));
+    }
 };
 
-LevelRun playLevelUntouched(unsigned int seed) {
+// What the player does, and when: an event raised before the pass that starts then.
+using Script = std::vector<std::pair<long, int>>;
+
+// Plays level 0 in passes of the given lengths, repeated, as the game state runs a pass: timers,
+// the creator, the world, then the cannon; the player's events come between passes.
+LevelRun playLevel(unsigned int seed, const std::vector<long>& passes, const Script& script = {}) {
     EventLog log({Tarvel::ET_ENDLEVEL});
+    Tarvel::Globals::VARS = {};
     RNG::RandUniversal random;
     random.initialise(seed);
     Tarvel::GameWorld world(0, nullptr, V(0, 0, 0));
@@ -350,29 +377,53 @@ LevelRun playLevelUntouched(unsigned int seed) {
     LevelRun run;
     run.totalCows = creator.getTotalCows();
     const int life = world.getLife();
-    constexpr long STEP = 20;
-    for (long t = STEP; t <= 60000 && log.counts[Tarvel::ET_ENDLEVEL] == 0; t += STEP) {
-        Game::TimerBase::onUpdate(STEP);
-        creator.onUpdate(STEP);
+    std::map<const ESA*, std::size_t> known;
+    auto next = script.begin();
+    long t = 0;
+    for (std::size_t pass = 0; t < 120000 && log.counts[Tarvel::ET_ENDLEVEL] == 0; ++pass) {
+        for (; next != script.end() && next->first <= t; ++next) {
+            EVT::EventBus::instance().raiseEvent(next->second, false);
+        }
+        const long ms = passes[pass % passes.size()];
+        t += ms;
+        Game::TimerBase::onUpdate(static_cast<unsigned long>(ms));
+        creator.onUpdate(ms);
         const int before = world.getLife();
-        world.onUpdate(STEP);
+        world.onUpdate(ms);
+        player.onUpdate(ms);
         for (int i = world.getLife(); i < before; ++i) {
             run.landingTimes.push_back(t);
         }
+        std::map<const ESA*, std::size_t> now;
+        for (const ESA* cow : world.getCows()->getCollection()) {
+            const auto found = known.find(cow);
+            const std::size_t index = found == known.end() ? run.cows.size() : found->second;
+            if (index == run.cows.size()) {
+                run.cows.emplace_back();
+            }
+            now[cow] = index;
+            CowFate& fate = run.cows[index];
+            if (cow->isExploding() && fate.time < 0) {
+                fate = {cow->getState(), t};
+            }
+        }
+        known.swap(now);
         if (!world.getCows()->getCollection().empty()) {
-            run.lastCowGone = t + STEP;
+            run.lastCowGone = t + passes[(pass + 1) % passes.size()];
         }
         run.endTime = t;
     }
     run.lifeLost = life - world.getLife();
     run.endLevels = log.counts[Tarvel::ET_ENDLEVEL];
     run.waveSounds = log.count("WAVE_APPEAR");
+    run.score = Tarvel::Globals::VARS.score;
+    run.ammo = player.getAmmo();
     return run;
 }
 
 TEST(GameWorld, ASeededLevelWhoseCowsAllLandCostsOneLifeEach) {
     GameTest::useGameKeys({{"WORLD_LIFE", "100"}, {"HERD_WAVES_0", "3:1, 0:1, 2:1"}});
-    const LevelRun run = playLevelUntouched(1234);
+    const LevelRun run = playLevel(1234, {20});
     EXPECT_EQ(run.totalCows, 5);
     EXPECT_EQ(run.lifeLost, 5);
     EXPECT_EQ(run.endLevels, 1);
@@ -382,10 +433,83 @@ TEST(GameWorld, ASeededLevelWhoseCowsAllLandCostsOneLifeEach) {
     EXPECT_LT(run.endTime, run.lastCowGone + 500);
 
     // The same seed plays the same level.
-    const LevelRun again = playLevelUntouched(1234);
+    const LevelRun again = playLevel(1234, {20});
     EXPECT_EQ(again.landingTimes, run.landingTimes);
     EXPECT_EQ(again.endTime, run.endTime);
-    EXPECT_NE(playLevelUntouched(99).landingTimes, run.landingTimes);
+    EXPECT_NE(playLevel(99, {20}).landingTimes, run.landingTimes);
+}
+
+// The cows whose ends differ between two runs of one level: in how they ended, or in when by
+// more than tolerance ms.
+int differingCows(const LevelRun& a, const LevelRun& b, long tolerance) {
+    int n = 0;
+    for (std::size_t i = 0; i < std::min(a.cows.size(), b.cows.size()); ++i) {
+        const bool same = a.cows[i].state == b.cows[i].state &&
+                          std::abs(a.cows[i].time - b.cows[i].time) <= tolerance;
+        n += same ? 0 : 1;
+    }
+    return n;
+}
+
+// One level played at 1,000, 60 and 30 passes a second by the same player, who fires every
+// 99 ms and sweeps the cannon to and fro. Every event comes at a multiple of 33 ms, where all
+// three have a pass boundary. Each cow must end the same way at nearly the same time: only a
+// few may differ, where a touch that one pass length sees is missed by another and the change
+// carries on from there.
+TEST(GameWorld, PlaysTheSameAtAnyFrameRate) {
+    // Cows close together, so that explosions set some off; a wide badger, a slow cannon, and
+    // a long slow dive that starts high, so that the dive decides where and when cows land.
+    GameTest::useGameKeys({{"WORLD_LIFE", "100"},
+                           {"PLAYER_START_AMMO", "300"},
+                           {"PLAYER_TURN_ANGLE", "0.6"},
+                           {"BADGER_RADIUS", "4"},
+                           {"COW_MIN_ANGLE", "-15"},
+                           {"COW_MAX_ANGLE", "14"},
+                           {"COW_START_CRASH_Y", "85"},
+                           {"COW_LOOK_DOWN_CHANGE_MAX", "1"},
+                           {"HERD_WAVES_0", "6:2, 0:1, 10:2, 12:3"}});
+    Script script;
+    int shots = 0;
+    for (long t = 660; t < 7000; t += 99, ++shots) {
+        script.emplace_back(t, Tarvel::ET_FIRE);
+    }
+    for (long t = 0; t < 14000; t += 1650) {
+        script.emplace_back(t, Tarvel::ET_START_TURN_CW);
+        script.emplace_back(t + 825, Tarvel::ET_START_TURN_CCW);
+    }
+    std::sort(script.begin(), script.end());
+
+    constexpr long LONGEST_PASS = 33;
+    constexpr long END_CHECK_PERIOD = 500;
+    for (const unsigned int seed : {1u, 7u, 11u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const LevelRun at60 = playLevel(seed, {16, 17}, script);
+        // Every rule had work.
+        EXPECT_GT(at60.count(ESA::EXPLODE_SHOT), 0);
+        EXPECT_GT(at60.count(ESA::EXPLODE_CHAIN), 0);
+        EXPECT_GT(at60.count(ESA::EXPLODE_GROUND), 0);
+        for (const std::vector<long>& passes :
+             {std::vector<long>{1}, std::vector<long>{16, 17}, std::vector<long>{LONGEST_PASS}}) {
+            SCOPED_TRACE("passes of " + std::to_string(passes.front()) + " ms");
+            const LevelRun run = passes.size() == 2 ? at60 : playLevel(seed, passes, script);
+            // Exact: every cow came and ended, every shot was fired, each landing cost a life,
+            // and the level ended once, at the first check after the last explosion was over.
+            ASSERT_EQ(run.cows.size(), static_cast<std::size_t>(run.totalCows));
+            EXPECT_TRUE(std::all_of(run.cows.begin(), run.cows.end(),
+                                    [](const CowFate& c) { return c.time >= 0; }));
+            EXPECT_EQ(run.ammo, 300 - shots);
+            EXPECT_EQ(run.lifeLost, run.count(ESA::EXPLODE_GROUND));
+            EXPECT_EQ(run.endLevels, 1);
+            EXPECT_GE(run.endTime, run.lastCowGone);
+            EXPECT_LT(run.endTime, run.lastCowGone + END_CHECK_PERIOD + LONGEST_PASS);
+            // Within the edges: a few cows, and the life and score they are worth.
+            const int differing = differingCows(run, at60, 100);
+            EXPECT_LE(differing, 3);
+            EXPECT_LE(std::abs(run.lifeLost - at60.lifeLost), differing);
+            EXPECT_LE(std::abs(run.score - at60.score), 2 * differing);
+            EXPECT_NEAR(run.lastCowGone, at60.lastCowGone, 100);
+        }
+    }
 }
 
 } // namespace

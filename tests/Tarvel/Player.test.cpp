@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,23 +54,40 @@ TEST_F(PlayerTest, TurnsStepByStepBetweenItsLimits) {
     raise(Tarvel::ET_TURN_CW);
     EXPECT_EQ(player->getAngle(), 53);
 
-    // A held turn moves one step per pass, however long the pass; either stop ends it.
-    raise(Tarvel::ET_START_TURN_CW);
-    player->onUpdate(1);
-    player->onUpdate(5000);
-    EXPECT_EQ(player->getAngle(), 39);
-    raise(Tarvel::ET_STOP_TURN_CCW);
-    player->onUpdate(16);
-    EXPECT_EQ(player->getAngle(), 39);
+    // A held turn goes one step at once and one more every 1/60 s, however the time is cut
+    // into passes: 100 ms make 7 steps. Either stop ends it.
+    const std::vector<long> cuts[] = {
+        {100}, {1, 99}, {16, 17, 16, 17, 16, 17, 1}, {33, 33, 33, 1}, std::vector<long>(100, 1)};
+    for (const std::vector<long>& passes : cuts) {
+        SCOPED_TRACE(passes.size());
+        while (player->getAngle() < 60) {
+            raise(Tarvel::ET_TURN_CCW);
+        }
+        raise(Tarvel::ET_START_TURN_CW);
+        for (long ms : passes) {
+            player->onUpdate(ms);
+        }
+        raise(Tarvel::ET_STOP_TURN_CCW);
+        player->onUpdate(16);
+        EXPECT_EQ(player->getAngle(), 11);
+    }
     raise(Tarvel::ET_START_TURN_CCW);
     player->onUpdate(16);
     raise(Tarvel::ET_STOP_TURN_CW);
     player->onUpdate(16);
-    EXPECT_EQ(player->getAngle(), 46);
+    EXPECT_EQ(player->getAngle(), 18);
+    // A long pass ends at the limit.
+    raise(Tarvel::ET_START_TURN_CW);
+    player->onUpdate(5000);
+    EXPECT_EQ(player->getAngle(), -60);
+    raise(Tarvel::ET_STOP_TURN_CW);
+    player->onUpdate(5000);
+    raise(Tarvel::ET_TURN_CCW);
+    EXPECT_EQ(player->getAngle(), -53);
 
     // Without "AUTO_ROTATE_DELAY" it moves only on command.
     Game::TimerBase::onUpdate(100000);
-    EXPECT_EQ(player->getAngle(), 46);
+    EXPECT_EQ(player->getAngle(), -53);
 }
 
 class SweepingPlayerTest : public PlayerTest {
@@ -147,12 +165,23 @@ TEST_F(PlayerTest, CowsAppearWhereABadgerFiredTheOtherWayEndsItsFlight) {
 TEST_F(PlayerTest, BadgersSpinAndExplodeWhenTheirTimeIsUp) {
     EventLog log;
     player->fire();
+    player->fire();
     auto* badger = static_cast<Tarvel::Badger*>(world->getBadgers()->getCollection().front());
+    auto* twin = static_cast<Tarvel::Badger*>(world->getBadgers()->getCollection().back());
     const V up = badger->getOrientation().up;
-    badger->onUpdate(16);
-    // Rolled about its facing by -30 degrees (the spin at launch).
     const V facing = badger->getOrientation().direction;
+    badger->onUpdate(16);
+    // Rolled about its facing by -30 degrees (the spin at launch) at once, then again every
+    // 1/60 s, however the time is cut into passes: 4 rolls in 50 ms.
     expectNear(badger->getOrientation().up, MathStuff::rotateAboutAxis(up, facing, -30.0f));
+    badger->onUpdate(34);
+    for (int ms = 0; ms < 50; ++ms) {
+        twin->onUpdate(1);
+    }
+    for (const Tarvel::Badger* b : {badger, twin}) {
+        expectNear(b->getOrientation().up, MathStuff::rotateAboutAxis(up, facing, -120.0f));
+        expectNear(b->getOrientation().direction, facing);
+    }
 
     Game::TimerBase::onUpdate(2000);
     badger->onUpdate(16);

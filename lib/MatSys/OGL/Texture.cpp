@@ -79,6 +79,9 @@ void Texture::setupTexture() {
     if (m_target == GL_TEXTURE_2D) {
         if (m_options.mipmaps) {
             glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+            // Without a mipmapped minification filter the levels are never sampled, and a
+            // texture drawn small shimmers as it moves.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
         const GLint internalFormat = m_options.compressed ? GL_COMPRESSED_RGBA : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, m_format, GL_UNSIGNED_BYTE,
