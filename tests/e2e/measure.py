@@ -112,6 +112,8 @@ def bare_window(bench, xs):
     for entry in json.loads(result.stdout)["benchmarks"]:
         name, interval = re.match(r"BM_(\w+)/(\d+)/", entry["name"]).groups()
         rates[(name, int(interval))] = entry["items_per_second"]
+        if "cpu_per_second" in entry:
+            rates[(name + "Cpu", int(interval))] = entry["cpu_per_second"]
     return rates
 
 
@@ -126,6 +128,9 @@ def speed(options):
         picture = windows[("WindowWithOnePicture", 0)]
         print("the same window drawing one picture over all of it: %.0f fps (%.2f of bare)"
               % (picture, picture / bare[0]))
+        print("that window held to 60 fps: %.0f fps, %.2f CPU-s/s (the floor of a paced game)"
+              % (windows[("WindowWithOnePicturePaced", 0)],
+                 windows[("WindowWithOnePicturePacedCpu", 0)]))
 
         splash = time_to_splash(options.binary, options.data, xs)
         print("start to the splash's first drawn frame: %s s (median %.2f s)"
