@@ -179,4 +179,30 @@ TEST(GLFWAppLoop, UpdateReportsWholeMillisecondsSinceThePreviousPass) {
     EXPECT_EQ(elapsed.values, (std::vector<long>{1, 8, 15, 0, 1474}));
 }
 
+TEST(GLFWAppLoop, AFrameRateLimitHoldsTheLoopBack) {
+    Game::g_exitApp = false;
+    auto app = openApp();
+    ASSERT_TRUE(app->initWindowApp(nullptr, nullptr));
+    app->setFrameRateLimit(20);
+
+    // Half a second of passes; a loop that did not sleep would make hundreds.
+    class Passes : public EVT::I_EventConsumer {
+    public:
+        Passes() { EVT::EventBus::instance().addConsumer(EVT::ET_UPDATE, this); }
+        ~Passes() override { EVT::EventBus::instance().removeConsumer(this); }
+        void handleEvent(EVT::I_Event*) override {
+            if (count++ == 0) {
+                start = glfwGetTime();
+            } else if (glfwGetTime() - start >= 0.5) {
+                EVT::EventBus::instance().raiseEvent(EVT::ET_SHUTDOWN, false);
+            }
+        }
+        int count = 0;
+        double start = 0.0;
+    } passes;
+    app->run();
+    EXPECT_LE(passes.count, 12);
+    EXPECT_GE(passes.count, 2);
+}
+
 } // namespace

@@ -312,8 +312,10 @@ void GLFWApp::run() {
         glfwPollEvents();
         withModelview(glPopMatrix);
         // Until the next frame is due the loop sleeps, still taking the window's events.
-        if (const double now = glfwGetTime(), next = pacer.frameShown(now); next > now) {
-            waitUntil(next);
+        if (m_frameRateLimit > 0) {
+            if (const double now = glfwGetTime(), next = pacer.frameShown(now); next > now) {
+                waitUntil(next);
+            }
         }
     }
     glfwSetKeyCallback(m_window, nullptr);
