@@ -84,6 +84,7 @@ void MenuLogic::setPause(bool) {}
 void MenuLogic::onEnter(const std::string&, const std::string&) {
     // Whatever an earlier entry left behind would otherwise stay in the view manager.
     doExit(STATE_QUIT);
+    m_frameRate.enter();
     Globals& globals = Globals::instance();
     CFG::InfoParser& cfg = CFG::parser();
     Render::I_RenderController* renderController = m_gameManager->getRenderController();
@@ -175,6 +176,7 @@ std::string MenuLogic::onUpdate(long) {
 }
 
 void MenuLogic::doExit(const std::string&) {
+    m_frameRate.leave();
     if (m_slideshow) {
         m_gameManager->getViewManager()->remove(m_slideshow.get());
         m_slideshow.reset();

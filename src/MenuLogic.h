@@ -2,6 +2,7 @@
 
 #include "Game/I_LogicState.h"
 #include "Menu/CallBackInfo.h"
+#include "MenuFrameRate.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ public:
     void optionMenuChoice(const Menu::CallBackInfo& info);
 
 private:
+    MenuFrameRate m_frameRate;
     enum Page { MAIN_PAGE = 0, OPTIONS_PAGE = 1, PAGE_COUNT = 2 };
 
     void buildMainPage();

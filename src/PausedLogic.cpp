@@ -47,6 +47,7 @@ void PausedLogic::setPause(bool) {}
 
 void PausedLogic::onEnter(const std::string& from, const std::string&) {
     removeMenu();
+    m_frameRate.enter();
     Globals& globals = Globals::instance();
     ModelSys::ModelSystemFacade* models = globals.modelSystem;
     m_font =
@@ -134,6 +135,7 @@ std::string PausedLogic::onUpdate(long) {
 }
 
 void PausedLogic::doExit(const std::string& exitCode) {
+    m_frameRate.leave();
     if (exitCode != DELETED) {
         EVT::EventBus::instance().raiseEvent(EVT::ET_RESUME, false);
     }

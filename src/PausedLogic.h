@@ -2,6 +2,7 @@
 
 #include "Game/I_LogicState.h"
 #include "Menu/CallBackInfo.h"
+#include "MenuFrameRate.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ public:
     void confirmChoice(const Menu::CallBackInfo& info);
 
 private:
+    MenuFrameRate m_frameRate;
     void removeMenu();
     void askToQuit();
 

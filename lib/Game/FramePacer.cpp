@@ -4,22 +4,29 @@
 
 namespace Game {
 
-FramePacer::FramePacer(int maxRate, bool vsync, int refreshRate) {
-    if (maxRate <= 0) {
-        return;
-    }
-    m_period = 1.0 / maxRate;
+FramePacer::FramePacer(int maxRate, bool vsync, int refreshRate)
+    : m_refreshRate(refreshRate), m_swapTrusted(vsync) {
+    setMaxRate(maxRate);
+}
+
+void FramePacer::setMaxRate(int maxRate) {
+    m_period = maxRate > 0 ? 1.0 / maxRate : 0.0;
+    m_next = -1.0;
+    m_measureStart = -1.0;
+    m_measuredFrames = 0;
+}
+
+double FramePacer::paceRate() const {
     // A working swap interval holds the loop to the display's rate; without knowing that
     // rate, to the limit's.
-    m_paceRate = std::max(refreshRate, maxRate);
-    m_state = vsync ? State::MEASURING : State::LIMITING;
+    return m_refreshRate > 0 ? m_refreshRate : 1.0 / m_period;
 }
 
 double FramePacer::frameShown(double now) {
-    switch (m_state) {
-    case State::FREE:
+    if (m_period <= 0.0) {
         return now;
-    case State::MEASURING:
+    }
+    if (m_swapTrusted) {
         if (m_measureStart < 0.0) {
             m_measureStart = now;
             return now;
@@ -29,15 +36,10 @@ double FramePacer::frameShown(double now) {
             return now;
         }
         // A slow second (loading, a busy machine) proves nothing; the next one is measured.
-        if (m_measuredFrames / (now - m_measureStart) <= m_paceRate * PACED_MARGIN) {
-            m_measureStart = now;
-            m_measuredFrames = 0;
-            return now;
-        }
-        m_state = State::LIMITING;
+        m_swapTrusted = m_measuredFrames / (now - m_measureStart) <= paceRate() * PACED_MARGIN;
+        m_measureStart = now;
+        m_measuredFrames = 0;
         return now;
-    case State::LIMITING:
-        break;
     }
     // Frames start a period apart, so that the time lost waking up late is made up by the
     // next frames; a loop that has fallen more than a frame behind (a slow frame, a pause of

@@ -15,27 +15,30 @@ public:
     // 0 when unknown.
     FramePacer(int maxRate, bool vsync, int refreshRate);
 
+    // A new limit, from the next frame on (a menu may want fewer frames than play).
+    void setMaxRate(int maxRate);
+
     // Called when a frame has been shown; the time at which the next frame may start, which
     // is now when it may start at once.
     double frameShown(double now);
 
-    // Whether frames are being held back (false while a working swap interval is trusted).
-    bool isLimiting() const { return m_state == State::LIMITING; }
-
-    // How long a frame of the limit lasts; 0 without a limit.
-    double period() const { return m_period; }
+    // Whether frames are being held back (false without a limit, and while a working swap
+    // interval is trusted to pace the loop).
+    bool isLimiting() const { return m_period > 0.0 && !m_swapTrusted; }
 
 private:
-    enum class State { MEASURING, LIMITING, FREE };
-
     // A second's frame rate above the pace rate by this much shows that the swap does not
     // pace the loop.
     static constexpr double MEASURE_SECONDS = 1.0;
     static constexpr double PACED_MARGIN = 1.2;
 
+    // Frames per second that a pacing swap would hold the loop to.
+    double paceRate() const;
+
+    int m_refreshRate;
     double m_period = 0.0;
-    int m_paceRate = 0;
-    State m_state = State::FREE;
+    // Vertical sync asked for and not yet shown to be ignored.
+    bool m_swapTrusted;
     double m_measureStart = -1.0;
     int m_measuredFrames = 0;
     double m_next = -1.0;

@@ -26,10 +26,14 @@ public:
     virtual void clearWindow(unsigned long color) = 0;
     virtual void setClearColor(unsigned long color) { m_clearColor = color; }
     virtual void setClearWindow(bool clear) { m_clearWindow = clear; }
+    // Frames per second the main loop draws at most; 0 for no limit, the default.
+    virtual void setFrameRateLimit(int framesPerSecond) { m_frameRateLimit = framesPerSecond; }
+    virtual int getFrameRateLimit() const { return m_frameRateLimit; }
 
 protected:
     unsigned long m_clearColor;
     bool m_clearWindow;
+    int m_frameRateLimit = 0;
 };
 
 } // namespace Game

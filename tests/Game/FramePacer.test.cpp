@@ -98,4 +98,15 @@ TEST(FramePacer, AFastSecondAfterASlowStartShowsTheSwapDoesNotWait) {
     EXPECT_LE(framesIn(pacer, now, 1.0, 0.003), 61);
 }
 
+TEST(FramePacer, ALimitChangedOnTheWayHoldsFromTheNextFrame) {
+    Game::FramePacer pacer(60, false, 60);
+    double now = 0.0;
+    EXPECT_LE(framesIn(pacer, now, 1.0, 0.002), 61);
+    pacer.setMaxRate(30);
+    EXPECT_LE(framesIn(pacer, now, 1.0, 0.002), 31);
+    pacer.setMaxRate(0);
+    EXPECT_GT(framesIn(pacer, now, 1.0, 0.002), 400);
+    EXPECT_FALSE(pacer.isLimiting());
+}
+
 } // namespace

@@ -283,6 +283,7 @@ void GLFWApp::run() {
     EVT::EventBus& bus = EVT::EventBus::instance();
     bool active = glfwGetWindowAttrib(m_window, GLFW_FOCUSED) != 0;
     FramePacer pacer(m_frameRateLimit, m_swapInterval != 0, refreshRate());
+    m_pacer = &pacer;
     while (!g_exitApp) {
         const bool nowActive = glfwGetWindowAttrib(m_window, GLFW_FOCUSED) != 0;
         if (nowActive != active) {
@@ -318,9 +319,17 @@ void GLFWApp::run() {
             }
         }
     }
+    m_pacer = nullptr;
     glfwSetKeyCallback(m_window, nullptr);
     glfwSetCursorPosCallback(m_window, nullptr);
     glfwSetMouseButtonCallback(m_window, nullptr);
+}
+
+void GLFWApp::setFrameRateLimit(int framesPerSecond) {
+    I_WindowApp::setFrameRateLimit(framesPerSecond);
+    if (m_pacer) {
+        m_pacer->setMaxRate(framesPerSecond);
+    }
 }
 
 void GLFWApp::raiseJoypads() {

@@ -13,6 +13,8 @@ struct GLFWwindow;
 
 namespace Game {
 
+class FramePacer;
+
 class GLFWApp;
 
 // The one window application; null before it is built and after it is gone.
@@ -60,9 +62,9 @@ public:
     void handleEvent(EVT::I_Event* event) override;
     // On the window's context, which is current from construction on.
     void setSwapInterval(int interval) override;
-    // Frames per second that run() draws at most; 0 for no limit (the default). With a swap
-    // interval that really waits for the display, the display paces the loop instead.
-    void setFrameRateLimit(int framesPerSecond) { m_frameRateLimit = framesPerSecond; }
+    // With a swap interval that really waits for the display, the display paces the loop
+    // instead. May change while the loop runs.
+    void setFrameRateLimit(int framesPerSecond) override;
 
     GLFWwindow* getWindow() const { return m_window; }
 
@@ -89,7 +91,8 @@ private:
     int m_joysticks[MAX_JOYSTICKS] = {};
     int m_joystickCount = 0;
     static inline int s_stencilBits = 0;
-    int m_frameRateLimit = 0;
+    // While run() runs.
+    FramePacer* m_pacer = nullptr;
     int m_swapInterval = 0;
 };
 
