@@ -213,9 +213,11 @@ def as_shipped(options, xs, herd):
             samples.append(rss_kib(game.process.pid))
             time.sleep(10)
         if samples:
-            print("as shipped, VmRSS over %.0f min of play: first %d KiB, min %d, max %d, "
-                  "last %d" % (options.play_minutes, samples[0], min(samples), max(samples),
-                               samples[-1]))
+            # The end-of-level screen holds a copy of the frame for a few seconds, so a
+            # sample there stands out; growth shows in the median and the last samples.
+            print("as shipped, VmRSS over %.0f min of play: first %d KiB, median %d, max %d, "
+                  "last %d" % (options.play_minutes, samples[0], statistics.median(samples),
+                               max(samples), samples[-1]))
         game.process.kill()
         game.process.wait()
 
