@@ -213,8 +213,8 @@ def as_shipped(options, xs, herd):
             samples.append(rss_kib(game.process.pid))
             time.sleep(10)
         if samples:
-            # The end-of-level screen holds a copy of the frame for a few seconds, so a
-            # sample there stands out; growth shows in the median and the last samples.
+            # Memory rises for the few seconds of an end-of-level screen, so a sample taken
+            # there stands out; growth would show in the median and the last samples.
             print("as shipped, VmRSS over %.0f min of play: first %d KiB, median %d, max %d, "
                   "last %d" % (options.play_minutes, samples[0], statistics.median(samples),
                                max(samples), samples[-1]))
