@@ -84,16 +84,7 @@ void GameManager::handleEvent(EVT::I_Event* event) {
         break;
     }
     case EVT::ET_RENDER:
-        if (m_overdrawReport && m_overdrawReport()) {
-            OverdrawCount::begin();
-            m_viewManager->onRender();
-            int most = 0;
-            const double mean = OverdrawCount::end(m_screenWidth, m_screenHeight, &most);
-            std::cerr << "OVERDRAW: " << std::fixed << std::setprecision(2) << mean << " (most "
-                      << most << ")" << std::defaultfloat << std::endl;
-        } else {
-            m_viewManager->onRender();
-        }
+        renderFrame();
         break;
     case EVT::ET_SCREEN: {
         const auto* screen = dynamic_cast<EVT::Event_Screen*>(event);
@@ -190,17 +181,26 @@ void GameManager::run(int* argc, char** argv) {
     }
     // Another: how often each pixel is painted in a frame, one frame every period.
     if (CFG::parser().getFlag("OVERDRAW_REPORT")) {
-        m_overdrawReport = [last = std::chrono::steady_clock::now()]() mutable {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last < std::chrono::duration<double>(FPS_REPORT_SECONDS)) {
-                return false;
-            }
-            last = now;
-            return true;
-        };
+        m_nextOverdrawCount = std::chrono::steady_clock::now();
     }
     m_windowApp->run();
-    m_overdrawReport = nullptr;
+    m_nextOverdrawCount.reset();
+}
+
+void GameManager::renderFrame() {
+    using Clock = std::chrono::steady_clock;
+    if (!m_nextOverdrawCount || Clock::now() < *m_nextOverdrawCount) {
+        m_viewManager->onRender();
+        return;
+    }
+    m_nextOverdrawCount = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(FPS_REPORT_SECONDS));
+    OverdrawCount::begin();
+    m_viewManager->onRender();
+    int most = 0;
+    const double mean = OverdrawCount::end(m_screenWidth, m_screenHeight, &most);
+    std::cerr << "OVERDRAW: " << std::fixed << std::setprecision(2) << mean << " (most " << most
+              << ")" << std::defaultfloat << std::endl;
 }
 
 } // namespace Game

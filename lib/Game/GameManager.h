@@ -2,8 +2,9 @@
 
 #include "EVT/I_EventConsumer.h"
 
-#include <functional>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Render {
@@ -49,6 +50,9 @@ public:
     virtual void run(int* argc, char** argv);
 
 private:
+    // The views' frame, its writes per pixel counted when "OVERDRAW_REPORT" asks.
+    void renderFrame();
+
     I_WindowApp* m_windowApp = nullptr;
     Render::I_RenderController* m_renderController = nullptr;
     Sound::I_SoundController* m_soundController = nullptr;
@@ -58,8 +62,8 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     bool m_paused = false;
-    // With "OVERDRAW_REPORT": whether this frame's writes per pixel are to be counted.
-    std::function<bool()> m_overdrawReport;
+    // With "OVERDRAW_REPORT": when the next frame's writes per pixel are counted.
+    std::optional<std::chrono::steady_clock::time_point> m_nextOverdrawCount;
 };
 
 } // namespace Game

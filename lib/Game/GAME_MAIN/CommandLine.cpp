@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace GameMain {
 
@@ -60,12 +61,6 @@ const Option* findOption(const std::string& name) {
 std::string padded(std::string text, std::size_t width) {
     text.resize(std::max(width, text.size() + 2), ' ');
     return text;
-}
-
-// The file name part of a path.
-std::string fileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Takes the option at argv[i] (moving i past an argument it uses); false, with problem set,
@@ -127,7 +122,8 @@ CommandLine readCommandLine(int argc, char** argv, const std::string& settingsPr
         }
     }
     std::size_t next = 0;
-    if (next < rest.size() && fileNameOf(rest[next]).starts_with(settingsPrefix)) {
+    if (next < rest.size() &&
+        std::filesystem::path(rest[next]).filename().string().starts_with(settingsPrefix)) {
         line.settingsFile = rest[next++];
     }
     if (next < rest.size() && rest[next].ends_with(".cfg") &&

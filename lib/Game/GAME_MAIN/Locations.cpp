@@ -3,6 +3,7 @@
 #include "CFG/WrittenEntries.h"
 #include "Files/FileContents.h"
 #include "Files/ReplaceFile.h"
+#include "Files/TextFile.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -21,9 +22,6 @@ namespace fs = std::filesystem;
 constexpr const char* DATA_VARIABLE = "TARVEL_DATA";
 constexpr const char* INSTALLED_DATA = "../share/games/tarvel";
 
-// Settings files are small; one this large is no settings file.
-constexpr std::size_t MAX_SETTINGS_BYTES = 1 << 20;
-
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -37,8 +35,8 @@ bool holds(const fs::path& folder, const std::string& file) {
 // A folder the player named, or why it cannot be the data folder.
 std::string namedFolder(const std::string& named, const std::string& where, std::string& problem) {
     std::error_code error;
-    const fs::path folder = fs::absolute(named, error).lexically_normal();
-    if (error || !fs::is_directory(folder, error)) {
+    const fs::path folder = fromWorkingFolder(named);
+    if (!fs::is_directory(folder, error)) {
         problem = "the data folder " + named + " (" + where + ") is " +
                   (fs::exists(folder, error) ? "no folder" : "not there");
         return {};
@@ -127,6 +125,10 @@ std::string carryOverSettings(const std::string& oldFile, const std::string& new
         !fs::exists(oldFile, error)) {
         return {};
     }
+    auto notCarried = [&](const std::string& problem) {
+        return "The settings file " + oldFile + " was not carried over to " + newFile + ": " +
+               problem + ".";
+    };
     // A file that cannot be read, or that is no settings file, stays where it is; the run
     // goes on from the defaults and starts the new file afresh.
     CFG::WrittenEntries entries;
@@ -135,16 +137,15 @@ std::string carryOverSettings(const std::string& oldFile, const std::string& new
         return {};
     }
     if (status != CFG::WrittenEntries::Status::READ) {
-        return "The settings file " + oldFile + " was not carried over to " + newFile + ": " +
-               entries.problem() + ".";
+        return notCarried(entries.problem());
     }
     const Files::FileContents contents = Files::FileContents::read(
-        oldFile, MAX_SETTINGS_BYTES, Files::FileContents::Empty::ACCEPTED);
-    std::string problem = contents.ok() ? Files::replaceFile(newFile, std::string(contents.text()))
+        oldFile, Files::TextFile::MAX_BYTES, Files::FileContents::Empty::ACCEPTED);
+    if (const std::string problem = contents.ok()
+                                        ? Files::replaceFile(newFile, std::string(contents.text()))
                                         : contents.problem();
-    if (!problem.empty()) {
-        return "The settings file " + oldFile + " was not carried over to " + newFile + ": " +
-               problem + ".";
+        !problem.empty()) {
+        return notCarried(problem);
     }
     return "Settings carried over from " + oldFile + " to " + newFile + ".";
 }
