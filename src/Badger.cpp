@@ -27,8 +27,9 @@ const SpinSettings& spinSettings() {
 }
 } // namespace
 
-Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime)
-    : ESA(info),
+Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime,
+               Game::TimerBase::TimerManager& clock)
+    : ESA(info), m_aliveTimer(clock),
       m_spin(spinSettings().initial, spinSettings().rate, SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD) {
     m_spin.slewTo(spinSettings().final);
     // A timer started with 0 never fires, and a badger that never bursts flies for ever: no

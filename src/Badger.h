@@ -11,7 +11,9 @@ namespace Tarvel {
 // explodes when its alive time runs out (or when it hits a cow).
 class Badger : public ESA {
 public:
-    Badger(const ESAInfo& info, const unsigned long& aliveTime);
+    // The flight is timed by clock, which must outlive the badger.
+    Badger(const ESAInfo& info, const unsigned long& aliveTime,
+           Game::TimerBase::TimerManager& clock = Game::TimerBase::TimerManager::instance());
 
     void onUpdate(long ms) override;
 

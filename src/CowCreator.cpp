@@ -128,9 +128,10 @@ std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::stri
 }
 
 CowCreator::CowCreator(int startLevel, const MathStuff::Vector3<float>& target,
-                       I_CowPosMaker* maker, RNG::I_Random* rng)
+                       I_CowPosMaker* maker, RNG::I_Random* rng,
+                       Game::TimerBase::TimerManager& clock)
     : m_posMaker(maker), m_groundTarget(target),
-      m_endLevelTimer(this, &CowCreator::endLevelTimerFired), m_random(rng) {
+      m_endLevelTimer(this, &CowCreator::endLevelTimerFired, clock), m_random(rng) {
     CFG::InfoParser& cfg = CFG::parser();
     m_maxLevel = cfg.getNumber<int>("MAX_LEVEL");
     newLevel(startLevel);
@@ -165,6 +166,7 @@ void CowCreator::newLevel(int newLevel) {
     CFG::parser().getObjects("HERD_WAVES_" + std::to_string(listNumber), gettor, items);
     m_waves.insert(m_waves.end(), items.begin(), items.end());
     m_totalCows = gettor.totalCows;
+    m_cowsSent = 0;
     m_nextCowIn = 0;
     generateNextWave();
 }
@@ -217,6 +219,7 @@ void CowCreator::onUpdate(long ms) {
         m_cowScheduled = false;
         if (!m_spawnTimes.empty()) {
             m_cows->add(createCow());
+            ++m_cowsSent;
             if (m_cowIndex == 0) {
                 playGameSound("WAVE_APPEAR");
             }

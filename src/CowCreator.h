@@ -39,14 +39,18 @@ public:
     // be read, as a message naming its key, level and style; empty text when all can.
     static std::string checkHerdTables();
 
+    // The end-of-level check runs on clock, which must outlive the creator.
     CowCreator(int level, const MathStuff::Vector3<float>& groundTarget, I_CowPosMaker* posMaker,
-               RNG::I_Random* random);
+               RNG::I_Random* random,
+               Game::TimerBase::TimerManager& clock = Game::TimerBase::TimerManager::instance());
     CowCreator(const CowCreator&) = delete;
     CowCreator& operator=(const CowCreator&) = delete;
     virtual ~CowCreator();
 
     // The cows of the current level, extras included.
     virtual int getTotalCows() const;
+    // The cows of the current level sent so far.
+    int getCowsSent() const { return m_cowsSent; }
     // The list that receives new cows; not owned.
     virtual void setCows(CowList* cows);
     // Creates the cows whose time has come in the ms of this pass. Called every pass.
@@ -67,6 +71,7 @@ private:
     int m_level = 0;
     int m_maxLevel = 0;
     int m_totalCows = 0;
+    int m_cowsSent = 0;
     // Every wave read in this game: (cows, duration in ms).
     std::vector<std::pair<int, Game::TimerTime>> m_waves;
     CowList* m_cows = nullptr;

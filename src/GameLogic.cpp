@@ -7,28 +7,32 @@
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
 #include "EVT/Event_InputController.h"
+#include "Files/ReplaceFile.h"
 #include "Game/AutoPauser.h"
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
+#include "GameSession.h"
 #include "GameView.h"
 #include "GameWorld.h"
 #include "Globals.h"
 #include "Input/I_RelativeScreenAreaFactory.h"
 #include "Input/InputController.h"
 #include "InputEventManager.h"
-#include "MathStuff/PointsString.h"
 #include "MyEventType.h"
 #include "Player.h"
-#include "PlayerInput.h"
 #include "PlayerScreenArea.h"
-#include "RNG/RandUniversal.h"
+#include "Replay.h"
+#include "ReplayFolder.h"
+#include "ReplayPlayer.h"
+#include "ReplayRecorder.h"
 #include "ScreenAreaRenderer.h"
+#include "Util/ConversionError.h"
 #include "Util/Fatal.h"
 #include "Util/Warning.h"
 
-#include <cmath>
-#include <ctime>
-#include <limits>
+#include <algorithm>
+#include <filesystem>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -42,6 +46,7 @@ const std::string GameLogic::STATE_GAMEOVER = "GAMEOVER";
 namespace {
 
 const std::string GAME_CONTROLLER = "GAME";
+const std::string REPLAY_CONTROLLER = "REPLAY";
 
 // Makes the game layout's "PLAYER" areas, which follow the cannon on the screen.
 class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
@@ -64,36 +69,19 @@ private:
     std::string m_layout;
 };
 
-// One point from the whole value of the key; a pair of numbers lies in the XY plane.
-MathStuff::Vector3<float> pointFromCfg(const std::string& key) {
-    return MathStuff::PointsString(0.0f, false).stringToPoint(CFG::parser().get(key));
-}
-
-// Truncated towards zero and kept within int, so an absurd multiplier cannot overflow.
-int truncToInt(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const float low = static_cast<float>(std::numeric_limits<int>::min());
-    // The largest float below 2^31, as INT_MAX itself rounds up to 2^31.
-    const float high = std::nextafter(static_cast<float>(std::numeric_limits<int>::max()), 0.0f);
-    return static_cast<int>(std::fmax(low, std::fmin(std::trunc(value), high)));
-}
-
 } // namespace
 
-GameLogic::GameLogic(Game::GameManager* manager) : m_gameManager(manager) {
-    EVT::EventBus& bus = EVT::EventBus::instance();
-    bus.addConsumer(ET_ENDLEVEL, this);
-    bus.addConsumer(ET_GAMEOVER, this);
+GameLogic::GameLogic(Game::GameManager* manager, const Replay* replay)
+    : m_gameManager(manager), m_replay(replay) {
     CFG::InfoParser& cfg = CFG::parser();
-    unsigned int seed = cfg.getNumber<unsigned int>("GAME_SEED");
-    if (seed == 0) {
-        seed = static_cast<unsigned int>(std::time(nullptr));
+    m_nextSeed = cfg.getNumber<unsigned int>("GAME_SEED");
+    if (m_nextSeed == 0) {
+        m_nextSeed = std::random_device()();
     }
-    m_random = std::make_unique<RNG::RandUniversal>();
-    m_random->initialise(seed);
     m_autoPauseDelay = cfg.getNumber<unsigned long>("AUTO_PAUSE_DELAY");
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    bus.addConsumer(ET_START_FAST_FORWARD, this);
+    bus.addConsumer(ET_STOP_FAST_FORWARD, this);
 }
 
 GameLogic::~GameLogic() {
@@ -101,37 +89,47 @@ GameLogic::~GameLogic() {
     doExit("");
 }
 
+GameWorld* GameLogic::getWorld() const {
+    return m_session ? m_session->getWorld() : nullptr;
+}
+
+Player* GameLogic::getPlayer() const {
+    return m_session ? m_session->getPlayer() : nullptr;
+}
+
+CowCreator* GameLogic::getCreator() const {
+    return m_session ? m_session->getCreator() : nullptr;
+}
+
+int GameLogic::getLevelCount() const {
+    return m_session ? m_session->getLevelCount() : 0;
+}
+
 void GameLogic::setPause(bool paused) {
-    if (!paused) {
-        return;
+    if (paused) {
+        m_pauseAsked = true;
     }
-    // A level end or game over already decided must survive the pause: the creator has
-    // stopped looking for the end of the level, so it would never be reported again.
-    if (m_nextState == STATE_ENDLEVEL || m_nextState == STATE_GAMEOVER) {
-        m_pendingExit = m_nextState;
-    }
-    m_nextState = STATE_PAUSED;
 }
 
 void GameLogic::onEnter(const std::string& fromState, const std::string&) {
     if (!m_view) {
         newGame();
-    } else if (fromState == STATE_ENDLEVEL) {
-        m_world->newLevel(m_levelCount);
-        m_creator->newLevel(m_levelCount);
-        m_player->reset();
+    } else if (m_replay) {
+        // The player's own pauses are not part of the recorded game.
+        if (fromState == STATE_ENDLEVEL) {
+            m_replayPlayer->nextLevel();
+        }
+    } else {
+        m_session->enter(fromState == STATE_ENDLEVEL ? GameSession::Entry::NEXT_LEVEL
+                                                     : GameSession::Entry::RESUME);
     }
 
-    CFG::InfoParser& cfg = CFG::parser();
-    m_player->incAmmo(truncToInt(cfg.getNumber<float>("EXTRA_AMMO_MULT") *
-                                 static_cast<float>(m_creator->getTotalCows())));
     EVT::EventBus& bus = EVT::EventBus::instance();
-    m_player->setControlsOn(true);
-    EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 1);
+    EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, m_controllerName, 1);
     bus.raiseEvent(&choice, false);
     // The pauser lives only while the game is played: activity on the end-of-level screens or
     // after the game must not arm a pause that would arrive in the menus.
-    if (!m_autoPauser) {
+    if (!m_autoPauser && !m_replay) {
         // Without a delay there is nothing to watch: the pauser's timer never starts.
         std::vector<int> activity;
         if (m_autoPauseDelay != 0) {
@@ -139,108 +137,166 @@ void GameLogic::onEnter(const std::string& fromState, const std::string&) {
         }
         m_autoPauser = std::make_unique<Game::AutoPauser>(m_autoPauseDelay, activity);
     }
-    m_autoPauser->enable(0);
-    if (cfg.getFlag("MUSIC_ON")) {
+    if (m_autoPauser) {
+        m_autoPauser->enable(0);
+    }
+    if (CFG::parser().getFlag("MUSIC_ON")) {
         EVT::EventWithString music(EVT::ET_MUSIC, "GAME_MUSIC");
         bus.raiseEvent(&music, false);
     }
-    m_nextState = m_pendingExit;
-    m_pendingExit.clear();
+    m_pauseAsked = false;
+    m_fastForward = false;
 }
 
 void GameLogic::newGame() {
-    m_levelCount = 0;
-    Globals::VARS.level = 0;
-    Globals::VARS.score = 0;
-    m_pendingExit.clear();
-
+    CFG::InfoParser& cfg = CFG::parser();
+    m_controllerName = m_replay ? REPLAY_CONTROLLER : GAME_CONTROLLER;
     m_inputController = std::make_unique<Input::InputController>(
-        GAME_CONTROLLER, Globals::instance().screenAreaRenderer);
+        m_controllerName, Globals::instance().screenAreaRenderer);
     m_view = std::make_unique<GameView>(m_inputController.get());
     m_gameManager->getViewManager()->add(m_view.get());
 
-    m_world = std::make_unique<GameWorld>(m_levelCount, m_view.get(), pointFromCfg("GROUND_POS"));
-    m_player = std::make_unique<Player>(m_world.get());
-    m_view->setWorld(m_world.get());
-    m_view->setPlayer(m_player.get());
+    const unsigned int seed = m_replay ? m_replay->seed : m_nextSeed++;
+    if (!m_replay && (cfg.getFlag("RECORD_REPLAYS") || !cfg.get("RECORD_FILE").empty())) {
+        m_recorder = std::make_unique<ReplayRecorder>(TARVEL_VERSION, seed);
+    }
+    m_session = std::make_unique<GameSession>(seed, m_view.get(), m_recorder.get());
+    if (m_recorder) {
+        m_recorder->setSession(m_session.get());
+    }
+    m_view->setWorld(m_session->getWorld());
+    m_view->setPlayer(m_session->getPlayer());
 
-    m_creator = std::make_unique<CowCreator>(m_levelCount, pointFromCfg("GROUND_TARGET"),
-                                             m_player.get(), m_random.get());
-    m_world->setCreator(m_creator.get());
-
-    m_playerInput = std::make_unique<PlayerInput>(m_player.get());
-    m_inputEventManager = std::make_unique<InputEventManager>(m_view.get());
-
-    const std::string layout = CFG::parser().get("GAME_INPUT_CFG");
+    // A replay's input only pauses and runs faster: the recorded game is the player.
+    const std::string layout = cfg.get(m_replay ? "REPLAY_INPUT_CFG" : "GAME_INPUT_CFG");
+    if (!m_replay) {
+        m_inputEventManager = std::make_unique<InputEventManager>(m_view.get());
+    }
     PlayerScreenAreaFactory factory(m_view.get(), layout);
     if (!m_inputController->init(layout, &factory)) {
-        FATAL_ABORT("Failed to create GAME InputController using " + layout + ": " +
-                    m_inputController->getProblem());
+        FATAL_ABORT("Failed to create " + m_controllerName + " InputController using " + layout +
+                    ": " + m_inputController->getProblem());
     }
-    if (m_inputController->getName() != GAME_CONTROLLER) {
+    if (m_inputController->getName() != m_controllerName) {
         Util::warnOnce("Input layout " + layout + ": INPUT_CONTROLLER_NAME is \"" +
                        m_inputController->getName() + "\", but the game turns on \"" +
-                       GAME_CONTROLLER + "\", so the layout is never used");
+                       m_controllerName + "\", so the layout is never used");
+    }
+
+    if (m_replay) {
+        m_replayPlayer = std::make_unique<ReplayPlayer>(*m_replay, *m_session);
+        m_replayDebt = 0;
+    } else {
+        m_session->enter(GameSession::Entry::START);
     }
 }
 
 std::string GameLogic::onUpdate(long elapsed) {
-    if (m_view) {
-        m_creator->onUpdate(elapsed);
-        m_world->onUpdate(elapsed);
-        m_player->onUpdate(elapsed);
+    std::string next;
+    if (m_session && m_replay) {
+        next = playReplay(elapsed);
+    } else if (m_session) {
+        const GameSession::Outcome outcome = m_session->onUpdate(elapsed);
+        if (outcome == GameSession::Outcome::GAME_OVER) {
+            next = STATE_GAMEOVER;
+        } else if (outcome == GameSession::Outcome::LEVEL_ENDED) {
+            next = STATE_ENDLEVEL;
+        }
     }
-    if (!m_nextState.empty()) {
+    // A pause goes first; a level end or game over is still there on coming back.
+    if (m_pauseAsked) {
+        next = STATE_PAUSED;
+    }
+    if (!next.empty()) {
         leavePlay();
     }
-    return m_nextState;
+    return next;
+}
+
+std::string GameLogic::playReplay(long elapsed) {
+    m_replayDebt += std::max(elapsed, 0L) * (m_fastForward ? FAST_FORWARD : 1);
+    switch (m_replayPlayer->play(m_replayDebt)) {
+    case ReplayPlayer::Stop::TIME:
+        return "";
+    case ReplayPlayer::Stop::LEVEL_END:
+        m_replayDebt = 0;
+        return STATE_ENDLEVEL;
+    case ReplayPlayer::Stop::END:
+        break;
+    }
+    if (const std::string differs = m_replayPlayer->compareEnd(); !differs.empty()) {
+        Util::warnOnce("The replay did not play as it was recorded: " + differs);
+    }
+    return m_session->getOutcome() == GameSession::Outcome::GAME_OVER ? STATE_GAMEOVER : STATE_QUIT;
 }
 
 void GameLogic::leavePlay() {
     m_autoPauser.reset();
-    if (!m_player) {
+    m_pauseAsked = false;
+    if (!m_session) {
         return;
     }
     // The game's controls rest until the game is entered again; switching the controller off
     // also lets go of whatever the player held.
-    m_player->setControlsOn(false);
-    EVT::Event_InputController off(EVT::ET_INPUT_CONTROLLER, GAME_CONTROLLER, 0);
+    if (!m_replay) {
+        m_session->leave();
+    }
+    m_fastForward = false;
+    EVT::Event_InputController off(EVT::ET_INPUT_CONTROLLER, m_controllerName, 0);
     EVT::EventBus::instance().raiseEvent(&off, false);
+}
+
+void GameLogic::saveRecording() {
+    CFG::InfoParser& cfg = CFG::parser();
+    const Replay& replay = m_recorder->finish();
+    if (const std::string file = cfg.get("RECORD_FILE"); !file.empty()) {
+        if (const std::string problem = Files::replaceFile(file, replay.toText());
+            !problem.empty()) {
+            Util::warnOnce("The game could not be recorded in " + file + ": " + problem);
+        }
+    }
+    const std::string settings = cfg.get("SETTINGS_FILE");
+    if (!cfg.getFlag("RECORD_REPLAYS") || settings.empty()) {
+        return;
+    }
+    int keep = 0;
+    try {
+        keep = cfg.getNumber<int>("REPLAYS_KEPT");
+    } catch (const Util::ConversionError&) {
+        Util::warnOnce("REPLAYS_KEPT is not a number; only the best game is kept");
+    }
+    const std::string folder = (std::filesystem::path(settings).parent_path() / "replays").string();
+    if (const std::string problem = ReplayFolder(folder, keep).save(replay, ReplayFolder::now());
+        !problem.empty()) {
+        Util::warnOnce("The game could not be recorded: " + problem);
+    }
 }
 
 void GameLogic::doExit(const std::string&) {
     m_autoPauser.reset();
+    if (m_recorder && m_session) {
+        saveRecording();
+    }
     if (m_view) {
         m_gameManager->getViewManager()->remove(m_view.get());
     }
-    m_view.reset();
     m_inputEventManager.reset();
-    m_creator.reset();
-    m_playerInput.reset();
-    m_player.reset();
-    m_world.reset();
+    m_replayPlayer.reset();
+    m_session.reset();
+    m_recorder.reset();
+    m_view.reset();
     m_inputController.reset();
-    m_pendingExit.clear();
-    if (Globals::VARS.score > Globals::VARS.bestScore) {
+    m_pauseAsked = false;
+    // A replay shown is not the player's game.
+    if (!m_replay && Globals::VARS.score > Globals::VARS.bestScore) {
         Globals::VARS.bestScore = Globals::VARS.score;
     }
 }
 
 void GameLogic::handleEvent(EVT::I_Event* event) {
-    if (event->type == ET_GAMEOVER) {
-        m_nextState = STATE_GAMEOVER;
-        return;
+    if (event->type == ET_START_FAST_FORWARD || event->type == ET_STOP_FAST_FORWARD) {
+        m_fastForward = m_replay && event->type == ET_START_FAST_FORWARD;
     }
-    // Only the first end of a level counts, and only while a game exists to count it.
-    if (event->type != ET_ENDLEVEL || !m_nextState.empty() || !m_player) {
-        return;
-    }
-    m_nextState = STATE_ENDLEVEL;
-    ++m_levelCount;
-    const int ammo = m_player->getAmmo();
-    Globals::VARS.level = m_levelCount;
-    Globals::VARS.bonus = ammo;
-    Globals::VARS.score += ammo * m_levelCount;
 }
 
 } // namespace Tarvel

@@ -13,23 +13,28 @@ class GameManager;
 namespace Input {
 class InputController;
 }
-namespace RNG {
-class I_Random;
-}
 
 namespace Tarvel {
 
 class CowCreator;
+class GameSession;
 class GameView;
 class GameWorld;
 class InputEventManager;
 class Player;
-class PlayerInput;
+class ReplayPlayer;
+class ReplayRecorder;
+struct Replay;
 
-// The state in which the game is played. The first entry builds a game (view, world, cannon,
-// cow creator and the game's input); every entry tops up the ammunition and switches the
-// game's input on; every pass moves the game on and says whether the level or the game has
-// ended. The game lasts through levels and pauses until another state calls doExit.
+// The state in which the game is played. The first entry builds a game (view, the game's input
+// and a session with the world, cannon and cow creator); every entry tops up the ammunition
+// and switches the game's input on; every pass moves the game on and says whether the level
+// or the game has ended. The game lasts through levels and pauses until another state calls
+// doExit. Each game is recorded while "RECORD_FILE" names a file or "RECORD_REPLAYS" is set.
+//
+// Given a replay, the state shows it instead: the session plays the recorded game at the
+// pace of the window (faster while fast forward is held), with the "REPLAY_INPUT_CFG" layout
+// for pausing and fast forward; the player's pauses do not reach the recorded game.
 class GameLogic : public Game::I_LogicState, public EVT::I_EventConsumer {
 public:
     static const std::string STATE_QUIT;
@@ -37,8 +42,12 @@ public:
     static const std::string STATE_ENDLEVEL;
     static const std::string STATE_GAMEOVER;
 
-    // The game manager is not owned. Reads "GAME_SEED" and "AUTO_PAUSE_DELAY".
-    explicit GameLogic(Game::GameManager* gameManager);
+    // How many times faster a replay runs while fast forward is held.
+    static constexpr long FAST_FORWARD = 8;
+
+    // The game manager is not owned. Reads "GAME_SEED" and "AUTO_PAUSE_DELAY". The replay,
+    // when given, is shown instead of a game, and must outlive the state.
+    explicit GameLogic(Game::GameManager* gameManager, const Replay* replay = nullptr);
     GameLogic(const GameLogic&) = delete;
     GameLogic& operator=(const GameLogic&) = delete;
     ~GameLogic() override;
@@ -52,32 +61,40 @@ public:
 
     // The running game's parts; null while no game exists.
     GameView* getView() const { return m_view.get(); }
-    GameWorld* getWorld() const { return m_world.get(); }
-    Player* getPlayer() const { return m_player.get(); }
-    CowCreator* getCreator() const { return m_creator.get(); }
-    int getLevelCount() const { return m_levelCount; }
+    GameSession* getSession() const { return m_session.get(); }
+    GameWorld* getWorld() const;
+    Player* getPlayer() const;
+    CowCreator* getCreator() const;
+    int getLevelCount() const;
+    // The seed the next game will have.
+    unsigned int getNextSeed() const { return m_nextSeed; }
 
 private:
     void newGame();
+    // Moves a shown replay on by the time of a pass; the state to go to, or empty.
+    std::string playReplay(long elapsed);
     // Play stops for another state: no auto pause, no controls.
     void leavePlay();
+    // Writes the game down where the player asked for it.
+    void saveRecording();
 
     Game::GameManager* m_gameManager;
-    std::unique_ptr<RNG::I_Random> m_random;
+    const Replay* m_replay;
+    unsigned int m_nextSeed;
     // The view draws through it, so it goes after the view.
     std::unique_ptr<Input::InputController> m_inputController;
     std::unique_ptr<GameView> m_view;
-    std::unique_ptr<CowCreator> m_creator;
-    std::unique_ptr<GameWorld> m_world;
-    std::unique_ptr<Player> m_player;
-    std::unique_ptr<PlayerInput> m_playerInput;
+    std::unique_ptr<ReplayRecorder> m_recorder;
+    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<ReplayPlayer> m_replayPlayer;
     std::unique_ptr<InputEventManager> m_inputEventManager;
     unsigned long m_autoPauseDelay;
     std::unique_ptr<Game::AutoPauser> m_autoPauser;
-    int m_levelCount = 0;
-    std::string m_nextState;
-    // A level end or game over that a pause got in front of; reported again on resuming.
-    std::string m_pendingExit;
+    std::string m_controllerName;
+    bool m_pauseAsked = false;
+    // Game time owed to a shown replay, and whether fast forward is held.
+    long m_replayDebt = 0;
+    bool m_fastForward = false;
 };
 
 } // namespace Tarvel

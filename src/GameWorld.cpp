@@ -98,6 +98,7 @@ float GameWorld::getLifePercent() const {
 void GameWorld::newLevel(int) {
     m_cows->clear();
     m_badgers->clear();
+    m_tally = {};
 }
 
 void GameWorld::onUpdate(long ms) {
@@ -142,6 +143,7 @@ void GameWorld::badgerHits() {
                 cow->explode(ESA::EXPLODE_SHOT);
                 m_targets.objects[i]->explode(ESA::EXPLODE_CHAIN);
                 Globals::VARS.score += 2;
+                ++m_tally.shot;
                 if (firstHit) {
                     firstHit = false;
                     playGameSound("COW_HIT_BADGER");
@@ -176,6 +178,7 @@ void GameWorld::chainExplosions() {
                        m_targets.r.data(), m_targets.size())) {
             cow->explode(ESA::EXPLODE_CHAIN);
             Globals::VARS.score += 1;
+            ++m_tally.chained;
             if (firstHit) {
                 firstHit = false;
                 playGameSound("COW_HIT_COW");
@@ -196,6 +199,7 @@ void GameWorld::grounding() {
         if (groundY > cow->getOrientation().position.y - cow->getRadius()) {
             cow->explode(ESA::EXPLODE_GROUND);
             --m_life;
+            ++m_tally.grounded;
             if (m_life <= 0) {
                 playGameSound("GAME_OVER");
                 EVT::EventBus::instance().raiseEvent(ET_GAMEOVER, false);

@@ -21,6 +21,13 @@ class ESA;
 // every hit, chain explosion, lost life and the end of the game.
 class GameWorld {
 public:
+    // How the cows of the level have ended so far.
+    struct Tally {
+        int shot = 0;
+        int chained = 0;
+        int grounded = 0;
+    };
+
     // The level is not used. Reads "WORLD_LIFE" and "GROUND_COW_ADJUST_Y".
     GameWorld(int level, const Game::I_View* view, const MathStuff::Vector3<float>& groundPos);
     GameWorld(const GameWorld&) = delete;
@@ -37,8 +44,9 @@ public:
     virtual const BadgerList* getBadgers() const;
     virtual const MathStuff::Vector3<float>& getGroundPos() const;
     virtual float getLifePercent() const;
-    // Deletes every cow and badger; the life stays.
+    // Deletes every cow and badger and clears the tally; the life stays.
     virtual void newLevel(int level);
+    const Tally& getTally() const { return m_tally; }
 
     const Game::I_View* getView() const { return m_view; }
     int getLife() const { return m_life; }
@@ -66,6 +74,7 @@ private:
     float m_groundCowAdjustY;
     int m_maxLife;
     int m_life;
+    Tally m_tally;
 
     // Scratch space of the pass, kept to avoid allocating every pass.
     Bodies m_flying;

@@ -17,7 +17,10 @@ enum MyEventType : int {
     ET_STOP_TURN_CW = 37,
     ET_STOP_TURN_CCW = 38,
     ET_MOUSE_AIM = 39,
-    ET_AIM_AT = 40
+    ET_AIM_AT = 40,
+    // Held while a replay is watched: the game runs several times faster.
+    ET_START_FAST_FORWARD = 41,
+    ET_STOP_FAST_FORWARD = 42
 };
 
 } // namespace Tarvel

@@ -28,9 +28,10 @@ void pitchUp(MathStuff::Orientation<float>& o, float lookUp) {
 
 } // namespace
 
-Player::Player(GameWorld* gameWorld)
+Player::Player(GameWorld* gameWorld, Game::TimerBase::TimerManager& clock)
     : GameHelper::Spatial(GameHelper::GHUtil::getOrientationFromCfg("PLAYER")), m_world(gameWorld),
-      m_baseOrientation(m_orientation), m_autoRotateTimer(this, &Player::autoRotateTimerFired) {
+      m_clock(&clock), m_baseOrientation(m_orientation),
+      m_autoRotateTimer(this, &Player::autoRotateTimerFired, clock) {
     CFG::InfoParser& cfg = CFG::parser();
     m_minAngle = cfg.getNumber<float>("PLAYER_MIN_ANGLE");
     m_maxAngle = cfg.getNumber<float>("PLAYER_MAX_ANGLE");
@@ -104,6 +105,7 @@ void Player::onUpdate(long ms) {
 
 void Player::reset() {
     m_ammo = CFG::parser().getNumber<int>("PLAYER_START_AMMO");
+    m_shotsFired = 0;
 }
 
 void Player::incAmmo(int n) {
@@ -159,6 +161,7 @@ void Player::fire() {
         return;
     }
     --m_ammo;
+    ++m_shotsFired;
     CFG::InfoParser& cfg = CFG::parser();
     static const float l_badgerScale = cfg.getNumber<float>("BADGER_SCALE");
     static const float l_badgerRadius = cfg.getNumber<float>("BADGER_RADIUS");
@@ -173,7 +176,7 @@ void Player::fire() {
     info.explodeDecRate = l_badgerExplodeDec;
     info.explodeMax = l_badgerMaxExplode;
     info.explodeMin = l_badgerMinExplode;
-    auto* badger = new Badger(info, m_badgerAliveTime);
+    auto* badger = new Badger(info, m_badgerAliveTime, *m_clock);
     const MathStuff::Orientation<float> barrel = getBarrelOrientation();
     badger->getOrientation() = barrel;
     badger->setDirection(barrel.direction * m_bulletSpeed);

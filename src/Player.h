@@ -16,7 +16,9 @@ class GameWorld;
 // fired in their direction would end its flight.
 class Player : public EVT::I_EventConsumer, public GameHelper::Spatial, public I_CowPosMaker {
 public:
-    explicit Player(GameWorld* world);
+    // The cannon's timers and its badgers' run on clock, which must outlive them.
+    explicit Player(GameWorld* world, Game::TimerBase::TimerManager& clock =
+                                          Game::TimerBase::TimerManager::instance());
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
     ~Player() override;
@@ -38,6 +40,8 @@ public:
     virtual float getAngle() const;
     virtual float getLookUp() const;
     virtual int getAmmo() const;
+    // Badgers fired since the cannon was made or last reset.
+    int getShotsFired() const { return m_shotsFired; }
     // With the controls off the cannon neither turns nor fires: once a level or the game has
     // ended, nothing may change the ammunition that the bonus was counted from.
     virtual void setControlsOn(bool on);
@@ -46,6 +50,7 @@ public:
 
 private:
     GameWorld* m_world;
+    Game::TimerBase::TimerManager* m_clock;
     MathStuff::Orientation<float> m_baseOrientation;
     float m_angle = 0.0f;
     float m_minAngle;
@@ -54,6 +59,7 @@ private:
     float m_bulletSpeed;
     float m_lookUp;
     int m_ammo = 0;
+    int m_shotsFired = 0;
     unsigned long m_badgerAliveTime;
     bool m_turnCW = false;
     bool m_turning = false;

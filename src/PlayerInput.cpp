@@ -21,9 +21,9 @@ constexpr float MAX_TURN_STEPS = 360.0f;
 } // namespace
 
 // The player is reached through the events this raises, not directly.
-PlayerInput::PlayerInput(Player* /*player*/)
-    : m_aimTimer(this, &PlayerInput::aimTimerFired),
-      m_fireDwellTimer(this, &PlayerInput::fireDwellTimerFired) {
+PlayerInput::PlayerInput(Player* /*player*/, Game::TimerBase::TimerManager& clock)
+    : m_aimTimer(this, &PlayerInput::aimTimerFired, clock),
+      m_fireDwellTimer(this, &PlayerInput::fireDwellTimerFired, clock) {
     CFG::InfoParser& cfg = CFG::parser();
     m_aimDelay = cfg.getNumber<unsigned long>("AIM_DELAY");
     m_fireDwellDelay = cfg.getNumber<unsigned long>("FIRE_DWELL_DELAY");

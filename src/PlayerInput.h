@@ -13,7 +13,9 @@ class Player;
 class PlayerInput : public EVT::I_EventConsumer {
 public:
     // The player is not owned.
-    explicit PlayerInput(Player* player);
+    // The aiming and dwell timers run on clock, which must outlive them.
+    explicit PlayerInput(Player* player, Game::TimerBase::TimerManager& clock =
+                                             Game::TimerBase::TimerManager::instance());
     PlayerInput(const PlayerInput&) = delete;
     PlayerInput& operator=(const PlayerInput&) = delete;
     ~PlayerInput() override;

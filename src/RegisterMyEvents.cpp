@@ -22,6 +22,8 @@ RegisterMyEvents::RegisterMyEvents() {
         {ET_STOP_TURN_CCW, "STOP_TURN_CCW"},
         {ET_MOUSE_AIM, "MOUSE_AIM"},
         {ET_AIM_AT, "AIM_AT"},
+        {ET_START_FAST_FORWARD, "START_FAST_FORWARD"},
+        {ET_STOP_FAST_FORWARD, "STOP_FAST_FORWARD"},
     };
     EVT::EventStrings& strings = EVT::EventStrings::instance();
     for (const auto& entry : l_types) {

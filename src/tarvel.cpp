@@ -8,30 +8,64 @@
 #include "InitLogic.h"
 #include "MenuLogic.h"
 #include "PausedLogic.h"
+#include "Replay.h"
 #include "Settings.h"
 #include "SplashLogic.h"
 
 #include "CFG/Global.h"
+
+#include <memory>
+
+namespace {
+
+// The game a "REPLAY_FILE" run shows; read before the window opens.
+std::unique_ptr<Tarvel::Replay> s_replay;
+
+} // namespace
+
+std::string prepareMainRun() {
+    const std::string file = CFG::get("REPLAY_FILE");
+    if (file.empty()) {
+        return "";
+    }
+    auto replay = std::make_unique<Tarvel::Replay>();
+    if (std::string problem = Tarvel::Replay::readFile(file, *replay); !problem.empty()) {
+        return problem;
+    }
+    // The recorded game's rules, for this run only.
+    replay->applyKeys();
+    s_replay = std::move(replay);
+    return "";
+}
 
 Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& manager) {
     using Tarvel::GameLogic;
     using Tarvel::MenuLogic;
     using Tarvel::PausedLogic;
 
+    // Watching a replay goes from the splash screen straight to the game, and from its end
+    // out of the program.
+    const bool replay = s_replay != nullptr;
+    const std::string afterGame = replay ? "EXIT" : "MENUS";
     auto* logic = new Game::LogicController();
     logic->add("INIT", new Tarvel::InitLogic(&manager), {});
-    logic->add("SPLASH", new Tarvel::SplashLogic(), {});
+    if (replay) {
+        logic->add("SPLASH", new Tarvel::SplashLogic(),
+                   {{Game::LogicController::ANY_CODE, "RUNNING"}});
+    } else {
+        logic->add("SPLASH", new Tarvel::SplashLogic(), {});
+    }
     logic->add("MENUS", new MenuLogic(&manager),
                {{MenuLogic::STATE_QUIT, "EXIT"}, {MenuLogic::STATE_START, "RUNNING"}});
-    logic->add("RUNNING", new GameLogic(&manager),
-               {{GameLogic::STATE_QUIT, "MENUS"},
+    logic->add("RUNNING", new GameLogic(&manager, s_replay.get()),
+               {{GameLogic::STATE_QUIT, afterGame},
                 {GameLogic::STATE_PAUSED, "PAUSED"},
                 {GameLogic::STATE_ENDLEVEL, "ENDLEVEL"},
                 {GameLogic::STATE_GAMEOVER, "ENDLEVEL"}});
     logic->add("PAUSED", new PausedLogic(&manager),
-               {{"RUNNING", "RUNNING"}, {PausedLogic::STATE_QUIT, "MENUS"}});
+               {{"RUNNING", "RUNNING"}, {PausedLogic::STATE_QUIT, afterGame}});
     logic->add("ENDLEVEL", new Tarvel::EndLevelLogic(&manager),
-               {{"RUNNING", "RUNNING"}, {"DONE", "MENUS"}});
+               {{"RUNNING", "RUNNING"}, {"DONE", afterGame}});
     logic->add("EXIT", new Tarvel::ExitLogic(CFG::get("SETTINGS_FILE")), {});
     return logic;
 }

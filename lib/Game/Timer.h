@@ -12,6 +12,8 @@ public:
     using Callback = void (T::*)(Timer<T>*);
 
     Timer(T* owner, Callback callback) : m_owner(owner), m_callback(callback) {}
+    Timer(T* owner, Callback callback, TimerManager& manager)
+        : TimerBase(manager), m_owner(owner), m_callback(callback) {}
 
     void fire() override {
         if (m_owner && m_callback) {

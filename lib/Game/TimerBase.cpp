@@ -7,8 +7,10 @@ namespace Game {
 static_assert(std::is_trivially_destructible_v<TimerBase::TimerManager>,
               "timers destroyed at exit may still unlink themselves from the manager");
 
+TimerBase::TimerBase() : m_manager(&TimerManager::instance()) {}
+
 TimerBase::~TimerBase() {
-    TimerManager& manager = TimerManager::instance();
+    TimerManager& manager = *m_manager;
     if (isActive()) {
         manager.remove(this);
     }
@@ -27,7 +29,7 @@ void TimerBase::start(unsigned long delay, unsigned long repeat) {
     m_pauseCount = 0;
     m_timeUntilFire = delay;
     if (!wasActive) {
-        TimerManager::instance().add(this);
+        m_manager->add(this);
     }
 }
 
@@ -37,7 +39,7 @@ void TimerBase::stop() {
     }
     m_timeUntilFire = 0;
     m_pauseCount = 0;
-    TimerManager::instance().remove(this);
+    m_manager->remove(this);
 }
 
 void TimerBase::pause() {

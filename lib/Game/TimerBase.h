@@ -10,18 +10,22 @@ namespace Game {
 // Game time in milliseconds.
 using TimerTime = unsigned long;
 
-// A delay in game time. Timers advance only through onUpdate (the game manager calls it on
-// every update with the milliseconds elapsed) and not at all while paused; when one runs out
-// it calls fire().
+// A delay in game time. Timers advance only through their manager's update and not at all
+// while paused; when one runs out it calls fire(). Most timers belong to the shared manager,
+// which the game manager moves on every update with the milliseconds elapsed (onUpdate); a
+// part that keeps its own time, such as one game's rules, gives its timers a manager of its
+// own and moves that one itself.
 class TimerBase : Util::NonCopyable<TimerBase> {
 public:
     // The list of active timers, newest first. It owns none of them. It has no destructor of
-    // its own, so timers with static lifetime may still unlink themselves after it is gone.
+    // its own, so timers with static lifetime may still unlink themselves after the shared one
+    // is gone; a manager of one's own must outlive its timers.
     class TimerManager : public Util::Singleton<TimerManager> {
-        friend class Util::Singleton<TimerManager>;
         friend class TimerBase;
 
     public:
+        TimerManager() = default;
+
         // Advances every running timer and fires the ones that run out, in list order.
         void update(unsigned long elapsed);
         // Pauses (true) or resumes by one (false) every active timer.
@@ -30,8 +34,6 @@ public:
         std::size_t size() const { return m_size; }
 
     private:
-        TimerManager() = default;
-
         void add(TimerBase* timer);
         void remove(TimerBase* timer);
 
@@ -46,7 +48,10 @@ public:
         std::size_t m_size = 0;
     };
 
-    TimerBase() = default;
+    // A timer of the shared manager.
+    TimerBase();
+    // A timer of the given manager, which must outlive it.
+    explicit TimerBase(TimerManager& manager) : m_manager(&manager) {}
     virtual ~TimerBase();
 
     // Runs the timer out after delay ms, then every repeat ms (never again when repeat is 0).
@@ -71,6 +76,7 @@ public:
     static void onUpdate(unsigned long elapsed);
 
 private:
+    TimerManager* m_manager;
     unsigned long m_timeUntilFire = 0;
     unsigned long m_repeatDelay = 0;
     unsigned long m_timePassed = 0;

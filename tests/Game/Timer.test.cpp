@@ -31,6 +31,7 @@ protected:
 class Probe : public TimerBase {
 public:
     explicit Probe(int id = 0, std::vector<int>* log = nullptr) : m_id(id), m_log(log) {}
+    Probe(TimerManager& manager, int id) : TimerBase(manager), m_id(id), m_log(nullptr) {}
 
     void fire() override {
         ++fires;
@@ -332,6 +333,40 @@ TEST_F(TimerTest, EventTimerRaisesItsTypeOnTheBus) {
     TimerBase::onUpdate(10);
     EXPECT_EQ(listener.received,
               (std::vector<std::pair<int, bool>>{{first, true}, {second, true}}));
+}
+
+// A manager of one's own keeps its timers apart: the shared updates and pauses do not move
+// them, its own updates move nothing else, and a timer leaves it when stopped or destroyed.
+TEST_F(TimerTest, AManagerOfItsOwnKeepsItsTimersApart) {
+    TimerBase::TimerManager own;
+    Probe mine(own, 1);
+    Probe shared(2);
+    Game::FlagTimer flag(own);
+    mine.start(10, 10);
+    shared.start(10);
+    flag.start(25);
+    EXPECT_EQ(own.size(), 2u);
+    EXPECT_EQ(TimerBase::TimerManager::instance().size(), 1u);
+
+    TimerBase::setPause(true);
+    own.update(10);
+    EXPECT_EQ(mine.fires, 1);
+    EXPECT_EQ(shared.fires, 0);
+    TimerBase::setPause(false);
+    TimerBase::onUpdate(30);
+    EXPECT_EQ(mine.fires, 1);
+    EXPECT_EQ(shared.fires, 1);
+    own.update(15);
+    EXPECT_EQ(mine.fires, 2);
+    EXPECT_TRUE(flag.isFired());
+    EXPECT_EQ(own.size(), 1u);
+    {
+        Probe brief(own, 3);
+        brief.start(5);
+        EXPECT_EQ(own.size(), 2u);
+    }
+    mine.stop();
+    EXPECT_EQ(own.size(), 0u);
 }
 
 } // namespace

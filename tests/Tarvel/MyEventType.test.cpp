@@ -14,10 +14,20 @@ TEST(MyEventType, GameTypesAreRegisteredByNameBeforeMain) {
     const struct {
         int type;
         const char* name;
-    } cases[] = {{29, "WON"},           {30, "ENDLEVEL"},       {31, "GAMEOVER"},
-                 {32, "FIRE"},          {33, "TURN_CW"},        {34, "TURN_CCW"},
-                 {35, "START_TURN_CW"}, {36, "START_TURN_CCW"}, {37, "STOP_TURN_CW"},
-                 {38, "STOP_TURN_CCW"}, {39, "MOUSE_AIM"},      {40, "AIM_AT"}};
+    } cases[] = {{29, "WON"},
+                 {30, "ENDLEVEL"},
+                 {31, "GAMEOVER"},
+                 {32, "FIRE"},
+                 {33, "TURN_CW"},
+                 {34, "TURN_CCW"},
+                 {35, "START_TURN_CW"},
+                 {36, "START_TURN_CCW"},
+                 {37, "STOP_TURN_CW"},
+                 {38, "STOP_TURN_CCW"},
+                 {39, "MOUSE_AIM"},
+                 {40, "AIM_AT"},
+                 {41, "START_FAST_FORWARD"},
+                 {42, "STOP_FAST_FORWARD"}};
     for (const auto& c : cases) {
         EXPECT_EQ(strings.toType(c.name), c.type) << c.name;
         EXPECT_EQ(strings.toName(c.type), c.name);

@@ -19,14 +19,22 @@ struct Option {
     const char* what;
     // The keys it sets for the run.
     std::vector<std::pair<std::string, std::string>> sets;
+    // The key that takes its file, made absolute from where the program was started.
+    const char* fileKey = nullptr;
 };
 
-const std::array<Option, 7> OPTIONS = {{
+const std::array<Option, 9> OPTIONS = {{
     {"--fullscreen", "", "play in full screen", {{"FULLSCREEN_ON", "YES"}}},
     {"--windowed", "", "play in a window", {{"FULLSCREEN_ON", "NO"}}},
     {"--nosound", "", "no sound effects and no music", {{"SOUND_ON", "NO"}, {"MUSIC_ON", "NO"}}},
     {"--nomusic", "", "no music", {{"MUSIC_ON", "NO"}}},
     {"--data", " DIR", "the game's data folder (the folder that holds tarvel.cfg)", {}},
+    {"--record",
+     " FILE",
+     "record the games of this run in FILE (each game replaces the last)",
+     {},
+     "RECORD_FILE"},
+    {"--replay", " FILE", "watch the game recorded in FILE, then leave", {}, "REPLAY_FILE"},
     {"--help", "", "show this help and leave", {}},
     {"--version", "", "show the version and leave", {}},
 }};
@@ -87,19 +95,28 @@ bool takeOption(int argc, char** argv, int& i, CommandLine& line) {
         line.problem = "the option " + arg + " takes no value";
         return false;
     }
-    if (arg == "--data") {
+    if (*option->argument != '\0') {
+        const std::string needs = "the option " + arg + " needs a " +
+                                  (arg == "--data" ? std::string("folder") : std::string("file"));
         if (!hasValue) {
             if (i + 1 >= argc) {
-                line.problem = "the option --data needs a folder";
+                line.problem = needs;
                 return false;
             }
             value = argv[++i];
         }
         if (value.empty()) {
-            line.problem = "the option --data needs a folder";
+            line.problem = needs;
             return false;
         }
+    }
+    if (arg == "--data") {
         line.dataFolder = value;
+    } else if (option->fileKey) {
+        // The program moves into its data folder; the player's file is named from here.
+        std::error_code error;
+        const std::filesystem::path file = std::filesystem::absolute(value, error);
+        line.optionPairs.emplace_back(option->fileKey, error ? value : file.string());
     } else if (arg == "--help") {
         line.help = true;
     } else if (arg == "--version") {

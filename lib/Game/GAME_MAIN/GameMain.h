@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace Game {
 class GameManager;
 class LogicController;
 } // namespace Game
 
+// Supplied by the game: checks what the run asks for once the configuration and the run's
+// overrides are read, before any window opens. A problem is reported and ends the run.
+std::string prepareMainRun();
 // Supplied by the game: its logic states and their transitions. The caller owns the result.
 Game::LogicController* makeMainLogicController(int* argc, char** argv, Game::GameManager& manager);
 // Supplied by the game: called once the main loop has ended, however it ended (the game's own

@@ -341,6 +341,11 @@ int run(int argc, char** argv) {
         return 0;
     }
 
+    if (const std::string prepared = prepareMainRun(); !prepared.empty()) {
+        std::cerr << "tarvel: " << prepared << std::endl;
+        return EXIT_UNREADABLE;
+    }
+
     CFG::InfoParser& cfg = CFG::parser();
     Game::GameManager gameManager(&argc, argv);
     const unsigned long clearColor = cfg.getNumber<unsigned long>("CLEAR_COLOR", 16);

@@ -1,0 +1,133 @@
+#include "GameSession.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "CowCreator.h"
+#include "EVT/EventBus.h"
+#include "EVT/I_Event.h"
+#include "GameWorld.h"
+#include "Globals.h"
+#include "MathStuff/PointsString.h"
+#include "MyEventType.h"
+#include "Player.h"
+#include "PlayerInput.h"
+#include "ReplayRecorder.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Tarvel {
+
+namespace {
+
+// One point from the whole value of the key; a pair of numbers lies in the XY plane.
+MathStuff::Vector3<float> pointFromCfg(const std::string& key) {
+    return MathStuff::PointsString(0.0f, false).stringToPoint(CFG::parser().get(key));
+}
+
+// Truncated towards zero and kept within int, so an absurd multiplier cannot overflow.
+int truncToInt(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const float low = static_cast<float>(std::numeric_limits<int>::min());
+    // The largest float below 2^31, as INT_MAX itself rounds up to 2^31.
+    const float high = std::nextafter(static_cast<float>(std::numeric_limits<int>::max()), 0.0f);
+    return static_cast<int>(std::fmax(low, std::fmin(std::trunc(value), high)));
+}
+
+} // namespace
+
+GameSession::GameSession(unsigned int seed, const Game::I_View* view, ReplayRecorder* recorder)
+    : m_seed(seed), m_recorder(recorder) {
+    m_random.initialise(seed);
+    Globals::VARS.level = 0;
+    Globals::VARS.score = 0;
+    m_world = std::make_unique<GameWorld>(m_levelCount, view, pointFromCfg("GROUND_POS"));
+    m_player = std::make_unique<Player>(m_world.get(), m_clock);
+    m_creator = std::make_unique<CowCreator>(m_levelCount, pointFromCfg("GROUND_TARGET"),
+                                             m_player.get(), &m_random, m_clock);
+    m_world->setCreator(m_creator.get());
+    m_playerInput = std::make_unique<PlayerInput>(m_player.get(), m_clock);
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    bus.addConsumer(ET_ENDLEVEL, this);
+    bus.addConsumer(ET_GAMEOVER, this);
+}
+
+GameSession::~GameSession() {
+    EVT::EventBus::instance().removeConsumer(this);
+    // The parts go before the clock they run on (members go in reverse order anyway; this
+    // keeps the order when members move).
+    m_playerInput.reset();
+    m_creator.reset();
+    m_player.reset();
+    m_world.reset();
+}
+
+void GameSession::enter(Entry entry) {
+    if (m_recorder) {
+        m_recorder->entered(entry);
+    }
+    if (entry == Entry::NEXT_LEVEL && m_outcome == Outcome::LEVEL_ENDED) {
+        m_world->newLevel(m_levelCount);
+        m_creator->newLevel(m_levelCount);
+        m_player->reset();
+        m_outcome = Outcome::PLAYING;
+        m_levelTime = 0;
+    }
+    m_player->incAmmo(truncToInt(CFG::parser().getNumber<float>("EXTRA_AMMO_MULT") *
+                                 static_cast<float>(m_creator->getTotalCows())));
+    m_player->setControlsOn(true);
+}
+
+void GameSession::leave() {
+    if (m_recorder) {
+        m_recorder->left();
+    }
+    m_player->setControlsOn(false);
+}
+
+GameSession::Outcome GameSession::onUpdate(long ms) {
+    if (m_recorder) {
+        m_recorder->passed(ms);
+    }
+    m_inPass = true;
+    m_clock.update(ms < 0 ? 0UL : static_cast<unsigned long>(ms));
+    m_creator->onUpdate(ms);
+    m_world->onUpdate(ms);
+    m_player->onUpdate(ms);
+    m_inPass = false;
+    if (m_outcome == Outcome::PLAYING) {
+        m_levelTime += ms;
+    }
+    return m_outcome;
+}
+
+void GameSession::handleEvent(EVT::I_Event* event) {
+    if (event->type == ET_GAMEOVER) {
+        m_outcome = Outcome::GAME_OVER;
+        return;
+    }
+    // Only the first end of a level counts.
+    if (event->type != ET_ENDLEVEL || m_outcome != Outcome::PLAYING) {
+        return;
+    }
+    m_outcome = Outcome::LEVEL_ENDED;
+    ++m_levelCount;
+    const int ammo = m_player->getAmmo();
+    Globals::VARS.level = m_levelCount;
+    Globals::VARS.bonus = ammo;
+    Globals::VARS.score += ammo * m_levelCount;
+}
+
+GameSession::LevelStats GameSession::getLevelStats() const {
+    const GameWorld::Tally& tally = m_world->getTally();
+    return {.cowsSent = m_creator->getCowsSent(),
+            .cowsShot = tally.shot,
+            .cowsChained = tally.chained,
+            .cowsGrounded = tally.grounded,
+            .shotsFired = m_player->getShotsFired(),
+            .timeMs = m_levelTime};
+}
+
+} // namespace Tarvel

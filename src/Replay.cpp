@@ -1,0 +1,524 @@
+#include "Replay.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+#include "Files/FileContents.h"
+#include "MathStuff/PointsString.h"
+#include "MathStuff/PointsStringXY.h"
+#include "MyEventType.h"
+#include "Util/ConversionError.h"
+#include "Util/StrToNum.h"
+#include "Util/StringUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+
+namespace Tarvel {
+
+namespace {
+
+const std::string MAGIC = "TARVEL REPLAY";
+const std::string HERD_PREFIX = "HERD_WAVES_";
+
+// Bounds that keep a replay from asking for more than any game could use.
+constexpr long MAX_PASS_MS = 3600L * 1000L;
+constexpr int MAX_LEVEL_LIMIT = 10000;
+constexpr int MAX_COWS_PER_WAVE = 100000;
+constexpr unsigned long MAX_WAVE_SECONDS = 86400;
+constexpr std::size_t MAX_TEXT_VALUE = 64;
+
+enum class ValueKind { NUMBER, INT, COUNT, POINT, FRAME, TEXT };
+
+struct RuleKey {
+    const char* name;
+    ValueKind kind;
+};
+
+// Everything the world, the cows, the cannon, the badgers and mouse aiming read, besides the
+// herd tables; and the style and life choices the values came from.
+constexpr std::array RULE_KEYS = {
+    RuleKey{"GAME_STYLE", ValueKind::TEXT},
+    RuleKey{"LIFE_OPTION", ValueKind::TEXT},
+    RuleKey{"WORLD_LIFE", ValueKind::INT},
+    RuleKey{"GROUND_POS", ValueKind::POINT},
+    RuleKey{"GROUND_TARGET", ValueKind::POINT},
+    RuleKey{"GROUND_COW_ADJUST_Y", ValueKind::NUMBER},
+    RuleKey{"EXTRA_AMMO_MULT", ValueKind::NUMBER},
+    RuleKey{"MAX_LEVEL", ValueKind::INT},
+    RuleKey{"EXTRA_COWS_MULT", ValueKind::INT},
+    RuleKey{"COW_LEFT_MAX", ValueKind::NUMBER},
+    RuleKey{"COW_RIGHT_MAX", ValueKind::NUMBER},
+    RuleKey{"COW_MIN_SPEED", ValueKind::NUMBER},
+    RuleKey{"COW_MAX_SPEED", ValueKind::NUMBER},
+    RuleKey{"COW_MIN_ANGLE", ValueKind::NUMBER},
+    RuleKey{"COW_MAX_ANGLE", ValueKind::NUMBER},
+    RuleKey{"COW_SCALE_MIN", ValueKind::NUMBER},
+    RuleKey{"COW_SCALE_MAX", ValueKind::NUMBER},
+    RuleKey{"COW_RADIUS", ValueKind::NUMBER},
+    RuleKey{"COW_EXPLODE_INC_RATE", ValueKind::NUMBER},
+    RuleKey{"COW_EXPLODE_DEC_RATE", ValueKind::NUMBER},
+    RuleKey{"COW_EXPLODE_MAX_BASE", ValueKind::NUMBER},
+    RuleKey{"COW_EXPLODE_MAX_MULT", ValueKind::NUMBER},
+    RuleKey{"COW_EXPLODE_MIN", ValueKind::NUMBER},
+    RuleKey{"COW_START_CRASH_Y", ValueKind::NUMBER},
+    RuleKey{"COW_LOOK_DOWN_MIN", ValueKind::NUMBER},
+    RuleKey{"COW_LOOK_DOWN_MAX", ValueKind::NUMBER},
+    RuleKey{"COW_LOOK_DOWN_CHANGE_MAX", ValueKind::NUMBER},
+    RuleKey{"COW_SLEW_RATE", ValueKind::NUMBER},
+    RuleKey{"COW_MIN_DIFF", ValueKind::NUMBER},
+    RuleKey{"PLAYER_XYZ_FACE_UP", ValueKind::FRAME},
+    RuleKey{"PLAYER_MIN_ANGLE", ValueKind::NUMBER},
+    RuleKey{"PLAYER_MAX_ANGLE", ValueKind::NUMBER},
+    RuleKey{"PLAYER_TURN_ANGLE", ValueKind::NUMBER},
+    RuleKey{"PLAYER_BULLET_SPEED", ValueKind::NUMBER},
+    RuleKey{"PLAYER_LOOK_UP", ValueKind::NUMBER},
+    RuleKey{"PLAYER_START_AMMO", ValueKind::INT},
+    RuleKey{"PLAYER_SCALE", ValueKind::NUMBER},
+    RuleKey{"AUTO_ROTATE_DELAY", ValueKind::COUNT},
+    RuleKey{"BADGER_ALIVE_TIME", ValueKind::COUNT},
+    RuleKey{"BADGER_START_POS_OFFSET", ValueKind::NUMBER},
+    RuleKey{"BADGER_SCALE", ValueKind::NUMBER},
+    RuleKey{"BADGER_RADIUS", ValueKind::NUMBER},
+    RuleKey{"BADGER_EXPLODE_INC_RATE", ValueKind::NUMBER},
+    RuleKey{"BADGER_EXPLODE_DEC_RATE", ValueKind::NUMBER},
+    RuleKey{"BADGER_EXPLODE_MAX", ValueKind::NUMBER},
+    RuleKey{"BADGER_EXPLODE_MIN", ValueKind::NUMBER},
+    RuleKey{"BADGER_INITIAL_SPIN_CHANGE", ValueKind::NUMBER},
+    RuleKey{"BADGER_FINAL_SPIN_CHANGE", ValueKind::NUMBER},
+    RuleKey{"BADGER_SPIN_SLEW_RATE", ValueKind::NUMBER},
+    RuleKey{"MOUSE_AIM_ON", ValueKind::TEXT},
+    RuleKey{"AIM_DELAY", ValueKind::COUNT},
+    RuleKey{"FIRE_DWELL_DELAY", ValueKind::COUNT},
+    RuleKey{"FIRE_DWELL_RADIUS", ValueKind::INT},
+    RuleKey{"MOUSE_AIM_TURN_DIFF", ValueKind::NUMBER},
+    RuleKey{"MOUSE_AIM_TURN_SPEED", ValueKind::NUMBER},
+};
+
+struct StepName {
+    Replay::Kind kind;
+    const char* name;
+    int eventType;
+};
+
+constexpr std::array STEP_NAMES = {
+    StepName{Replay::Kind::ENTER, "enter", 0},
+    StepName{Replay::Kind::NEXT_LEVEL, "next-level", 0},
+    StepName{Replay::Kind::RESUME, "resume", 0},
+    StepName{Replay::Kind::LEAVE, "leave", 0},
+    StepName{Replay::Kind::FIRE, "fire", ET_FIRE},
+    StepName{Replay::Kind::TURN_CW, "turn-cw", ET_TURN_CW},
+    StepName{Replay::Kind::TURN_CCW, "turn-ccw", ET_TURN_CCW},
+    StepName{Replay::Kind::START_TURN_CW, "start-turn-cw", ET_START_TURN_CW},
+    StepName{Replay::Kind::START_TURN_CCW, "start-turn-ccw", ET_START_TURN_CCW},
+    StepName{Replay::Kind::STOP_TURN_CW, "stop-turn-cw", ET_STOP_TURN_CW},
+    StepName{Replay::Kind::STOP_TURN_CCW, "stop-turn-ccw", ET_STOP_TURN_CCW},
+    StepName{Replay::Kind::AIM, "aim", ET_AIM_AT},
+};
+
+const char* stepName(Replay::Kind kind) {
+    for (const StepName& step : STEP_NAMES) {
+        if (step.kind == kind) {
+            return step.name;
+        }
+    }
+    return "?";
+}
+
+// A whole token as a number of type T, in decimal, or nothing.
+template <typename T>
+bool wholeNumber(std::string_view token, T& out) {
+    if (token.empty()) {
+        return false;
+    }
+    const char* end = token.data() + token.size();
+    const auto [ptr, error] = std::from_chars(token.data(), end, out);
+    return error == std::errc() && ptr == end;
+}
+
+// A whole token as a float written by %a (or in decimal), infinities and NaN included.
+bool wholeFloat(const std::string& token, float& out) {
+    if (token.empty() || token.size() > 64) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtof(token.c_str(), &end);
+    return end == token.c_str() + token.size();
+}
+
+std::string hexFloat(float value) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%a", static_cast<double>(value));
+    return text.data();
+}
+
+bool herdTableOk(const std::string& value, std::string& why) {
+    std::vector<std::string> items;
+    Util::splitString(value, ",", items, false, true);
+    for (const std::string& item : items) {
+        std::vector<std::string> parts;
+        Util::splitString(item, ":", parts, false, true);
+        int cows = 0;
+        unsigned long seconds = 0;
+        if (parts.size() != 2 || !wholeNumber(parts[0], cows) || !wholeNumber(parts[1], seconds) ||
+            cows < 0 || cows > MAX_COWS_PER_WAVE || seconds > MAX_WAVE_SECONDS) {
+            why = "the wave \"" + item + "\" is not <cows>:<seconds>";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the game can read value for a key of this kind as it reads its configuration.
+bool valueOk(ValueKind kind, const std::string& name, const std::string& value, std::string& why) {
+    try {
+        switch (kind) {
+        case ValueKind::NUMBER:
+            Util::strToNum<float>(value, 10);
+            return true;
+        case ValueKind::INT: {
+            const int number = Util::strToNum<int>(value, 10);
+            if ((name == "MAX_LEVEL" && (number < -1 || number > MAX_LEVEL_LIMIT)) ||
+                (name == "EXTRA_COWS_MULT" && std::abs(number) > MAX_COWS_PER_WAVE)) {
+                why = "out of range";
+                return false;
+            }
+            return true;
+        }
+        case ValueKind::COUNT:
+            Util::strToNum<unsigned long>(value, 10);
+            return true;
+        case ValueKind::POINT:
+            MathStuff::PointsString(0.0f, false).stringToPoint(value);
+            return true;
+        case ValueKind::FRAME: {
+            std::vector<MathStuff::Vector3<float>> points;
+            MathStuff::PointsStringXY(0).parse(value, points, false);
+            if (points.size() != 3) {
+                why = "three points are needed";
+                return false;
+            }
+            return true;
+        }
+        case ValueKind::TEXT:
+            if (value.size() > MAX_TEXT_VALUE ||
+                !std::all_of(value.begin(), value.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '_' ||
+                           c == '-' || c == '.';
+                })) {
+                why = "letters, digits, spaces, '_', '-' and '.' only";
+                return false;
+            }
+            return true;
+        }
+    } catch (const Util::ConversionError&) {
+        why = "not a number";
+    }
+    return false;
+}
+
+const RuleKey* findRuleKey(const std::string& name) {
+    for (const RuleKey& key : RULE_KEYS) {
+        if (name == key.name) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+// The level of a herd key ("HERD_WAVES_3" is 3), or -1.
+int herdLevel(const std::string& name) {
+    int level = -1;
+    if (!name.starts_with(HERD_PREFIX) ||
+        !wholeNumber(std::string_view(name).substr(HERD_PREFIX.size()), level) || level < 0 ||
+        level > MAX_LEVEL_LIMIT) {
+        return -1;
+    }
+    return level;
+}
+
+// Reads the lines of a replay one by one, remembering where it is for the report.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_text(text) {}
+
+    // The next line that is not blank, without its line break; false at the end.
+    bool next(std::string& line) {
+        while (m_pos < m_text.size()) {
+            const std::size_t end = std::min(m_text.find('\n', m_pos), m_text.size());
+            std::string_view piece = m_text.substr(m_pos, end - m_pos);
+            m_pos = end + 1;
+            ++m_number;
+            if (!piece.empty() && piece.back() == '\r') {
+                piece.remove_suffix(1);
+            }
+            if (!piece.empty()) {
+                line.assign(piece);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string where() const { return "line " + std::to_string(m_number) + ": "; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_number = 0;
+};
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    Util::splitString(line, " ", out, false, false);
+    return out;
+}
+
+// "word N" with N a whole number.
+template <typename T>
+bool labelled(const std::string& line, const std::string& word, T& out) {
+    const std::vector<std::string> parts = tokens(line);
+    return parts.size() == 2 && parts[0] == word && wholeNumber(parts[1], out);
+}
+
+bool parseEnd(const std::string& line, Replay::End& end) {
+    const std::vector<std::string> parts = tokens(line);
+    if (parts.size() != 8 || parts[0] != "end" || parts[2] != "score" || parts[4] != "levels" ||
+        parts[6] != "life") {
+        return false;
+    }
+    if (parts[1] != "game-over" && parts[1] != "quit") {
+        return false;
+    }
+    end.gameOver = parts[1] == "game-over";
+    return wholeNumber(parts[3], end.score) && wholeNumber(parts[5], end.levels) &&
+           end.levels >= 0 && wholeNumber(parts[7], end.life);
+}
+
+bool parseStep(const std::string& line, Replay::Step& step) {
+    long ms = 0;
+    if (wholeNumber(std::string_view(line), ms)) {
+        step = {.kind = Replay::Kind::PASS, .value = ms};
+        return ms >= 0 && ms <= MAX_PASS_MS;
+    }
+    const std::vector<std::string> parts = tokens(line);
+    if (parts.empty()) {
+        return false;
+    }
+    for (const StepName& name : STEP_NAMES) {
+        if (parts[0] != name.name) {
+            continue;
+        }
+        step = {.kind = name.kind};
+        if (name.kind != Replay::Kind::AIM) {
+            return parts.size() == 1;
+        }
+        int x = 0;
+        return parts.size() == 6 && wholeNumber(parts[1], x) && wholeNumber(parts[2], step.y) &&
+               wholeFloat(parts[3], step.slopes[0]) && wholeFloat(parts[4], step.slopes[1]) &&
+               wholeFloat(parts[5], step.slopes[2]) && ((step.value = x), true);
+    }
+    return false;
+}
+
+std::string readHeader(LineReader& lines, Replay& out) {
+    std::string line;
+    int format = 0;
+    if (!lines.next(line) || !line.starts_with(MAGIC + " ")) {
+        return "not a Tarvel replay";
+    }
+    if (!wholeNumber(std::string_view(line).substr(MAGIC.size() + 1), format)) {
+        return lines.where() + "no format version after \"" + MAGIC + "\"";
+    }
+    if (format != Replay::FORMAT_VERSION) {
+        return "replay format version " + std::to_string(format) + "; this program reads version " +
+               std::to_string(Replay::FORMAT_VERSION);
+    }
+    if (!lines.next(line) || !line.starts_with("program ") || line.size() > 80) {
+        return lines.where() + "expected \"program <version>\"";
+    }
+    out.program = line.substr(8);
+    if (!lines.next(line) || !labelled(line, "rules", out.rules)) {
+        return lines.where() + "expected \"rules <version>\"";
+    }
+    if (out.rules != Replay::RULES_VERSION) {
+        return "recorded under rules version " + std::to_string(out.rules) + " (by tarvel " +
+               out.program + "); this program plays rules version " +
+               std::to_string(Replay::RULES_VERSION) + ", so the game would not play the same";
+    }
+    if (!lines.next(line) || !labelled(line, "seed", out.seed)) {
+        return lines.where() + "expected \"seed <number>\"";
+    }
+    return "";
+}
+
+std::string readKeys(LineReader& lines, Replay& out) {
+    std::string line;
+    std::map<std::string, std::string> seen;
+    while (true) {
+        if (!lines.next(line)) {
+            return lines.where() + "the file ends before \"play\"";
+        }
+        if (line == "play") {
+            break;
+        }
+        if (!line.starts_with("set ")) {
+            return lines.where() + "expected \"set <key> <value>\" or \"play\"";
+        }
+        const std::size_t space = line.find(' ', 4);
+        const std::string name = line.substr(4, space == std::string::npos ? space : space - 4);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        const RuleKey* key = findRuleKey(name);
+        std::string why;
+        if (!key && herdLevel(name) < 0) {
+            return lines.where() + "\"" + name.substr(0, 40) + "\" is not a rule key";
+        }
+        if (seen.count(name) != 0) {
+            return lines.where() + name + " is set twice";
+        }
+        if (key ? !valueOk(key->kind, name, value, why) : !herdTableOk(value, why)) {
+            return lines.where() + name + ": " + why;
+        }
+        seen[name] = value;
+        out.keys.emplace_back(name, value);
+    }
+    for (const RuleKey& key : RULE_KEYS) {
+        if (seen.count(key.name) == 0) {
+            return "the rule key " + std::string(key.name) + " is missing";
+        }
+    }
+    const int maxLevel = Util::strToNum<int>(seen["MAX_LEVEL"], 10);
+    for (int level = 0; level <= maxLevel; ++level) {
+        if (seen.count(HERD_PREFIX + std::to_string(level)) == 0) {
+            return "the herd table " + HERD_PREFIX + std::to_string(level) + " is missing";
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+int Replay::eventType(Kind kind) {
+    for (const StepName& step : STEP_NAMES) {
+        if (step.kind == kind) {
+            return step.eventType;
+        }
+    }
+    return 0;
+}
+
+bool Replay::actionKind(int type, Kind& kind) {
+    for (const StepName& step : STEP_NAMES) {
+        if (step.eventType != 0 && step.eventType == type) {
+            kind = step.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> Replay::ruleKeysNow() {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const RuleKey& key : RULE_KEYS) {
+        keys.emplace_back(key.name, CFG::get(key.name));
+    }
+    int maxLevel = 0;
+    try {
+        maxLevel = std::clamp(CFG::parser().getNumber<int>("MAX_LEVEL"), 0, MAX_LEVEL_LIMIT);
+    } catch (const Util::ConversionError&) {
+        maxLevel = 0;
+    }
+    for (int level = 0; level <= maxLevel; ++level) {
+        const std::string name = HERD_PREFIX + std::to_string(level);
+        keys.emplace_back(name, CFG::get(name));
+    }
+    return keys;
+}
+
+void Replay::applyKeys() const {
+    for (const auto& [key, value] : keys) {
+        CFG::addRunOverride(key, value);
+    }
+}
+
+std::string Replay::endText(const End& end) {
+    return std::string("end ") + (end.gameOver ? "game-over" : "quit") + " score " +
+           std::to_string(end.score) + " levels " + std::to_string(end.levels) + " life " +
+           std::to_string(end.life);
+}
+
+std::string Replay::toText() const {
+    std::string text = MAGIC + " " + std::to_string(FORMAT_VERSION) + "\nprogram " + program +
+                       "\nrules " + std::to_string(rules) + "\nseed " + std::to_string(seed) + "\n";
+    for (const auto& [key, value] : keys) {
+        text += "set " + key + " " + value + "\n";
+    }
+    text += "play\n";
+    for (const Step& step : steps) {
+        if (step.kind == Kind::PASS) {
+            text += std::to_string(step.value);
+        } else {
+            text += stepName(step.kind);
+        }
+        if (step.kind == Kind::AIM) {
+            text += " " + std::to_string(step.value) + " " + std::to_string(step.y) + " " +
+                    hexFloat(step.slopes[0]) + " " + hexFloat(step.slopes[1]) + " " +
+                    hexFloat(step.slopes[2]);
+        }
+        text += "\n";
+    }
+    return text + endText(end) + "\n";
+}
+
+std::string Replay::fromText(std::string_view text, Replay& out) {
+    out = Replay{};
+    LineReader lines(text);
+    std::string problem = readHeader(lines, out);
+    if (problem.empty()) {
+        problem = readKeys(lines, out);
+    }
+    if (!problem.empty()) {
+        return problem;
+    }
+    std::string line;
+    while (true) {
+        if (!lines.next(line)) {
+            return "the file ends before its \"end\" line (cut short?)";
+        }
+        if (line.starts_with("end")) {
+            if (!parseEnd(line, out.end)) {
+                return lines.where() + "expected \"end game-over|quit score S levels L life F\"";
+            }
+            break;
+        }
+        Step step{.kind = Kind::PASS};
+        if (!parseStep(line, step)) {
+            return lines.where() + "\"" + line.substr(0, 40) + "\" is not a step";
+        }
+        out.steps.push_back(step);
+    }
+    if (lines.next(line)) {
+        return lines.where() + "nothing may follow the \"end\" line";
+    }
+    if (out.steps.empty() || out.steps.front().kind != Kind::ENTER) {
+        return "the game's steps must begin with \"enter\"";
+    }
+    return "";
+}
+
+std::string Replay::readFile(const std::string& path, Replay& out) {
+    const Files::FileContents file = Files::FileContents::read(path, MAX_FILE_BYTES);
+    if (!file.ok()) {
+        return "replay " + path + ": " + file.problem();
+    }
+    const std::string problem = fromText(file.text(), out);
+    return problem.empty() ? problem : "replay " + path + ": " + problem;
+}
+
+} // namespace Tarvel

@@ -1,0 +1,83 @@
+#include "ReplayFolder.h"
+
+#include "Files/ReplaceFile.h"
+#include "Replay.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace Tarvel {
+
+namespace {
+
+const std::string GAME_PREFIX = "game-";
+const std::string SUFFIX = ".tvr";
+
+} // namespace
+
+ReplayFolder::ReplayFolder(std::string folder, int keep)
+    : m_folder(std::move(folder)), m_keep(std::max(keep, 0)) {}
+
+std::string ReplayFolder::gameFileName(const std::string& when) {
+    return GAME_PREFIX + when + SUFFIX;
+}
+
+std::string ReplayFolder::now() {
+    const std::time_t time = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&time, &local);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return text.data();
+}
+
+std::string ReplayFolder::save(const Replay& replay, const std::string& when) const {
+    namespace fs = std::filesystem;
+    const std::string text = replay.toText();
+    // Two games ending in the same second get their own files.
+    std::string name = gameFileName(when);
+    std::error_code error;
+    for (int n = 2; fs::exists(fs::path(m_folder) / name, error) && n < 100; ++n) {
+        name = GAME_PREFIX + when + "-" + std::to_string(n) + SUFFIX;
+    }
+    std::string problem;
+    if (m_keep > 0) {
+        const std::string file = (fs::path(m_folder) / name).string();
+        if (const std::string failed = Files::replaceFile(file, text); !failed.empty()) {
+            problem = file + ": " + failed;
+        }
+    }
+
+    // The best game: kept when there is none yet, when it cannot be read, or when this one
+    // scored more.
+    const std::string bestFile = (fs::path(m_folder) / BEST_FILE).string();
+    Replay best;
+    if (!Replay::readFile(bestFile, best).empty() || replay.end.score > best.end.score) {
+        if (const std::string failed = Files::replaceFile(bestFile, text); !failed.empty()) {
+            problem = bestFile + ": " + failed;
+        }
+    }
+
+    // The oldest games go; names sort by time.
+    std::vector<fs::path> games;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with(GAME_PREFIX) && file.ends_with(SUFFIX) &&
+            entry.is_regular_file(error)) {
+            games.push_back(entry.path());
+        }
+    }
+    std::sort(games.begin(), games.end());
+    const std::size_t keep = static_cast<std::size_t>(m_keep);
+    for (std::size_t i = 0; i + keep < games.size(); ++i) {
+        fs::remove(games[i], error);
+    }
+    return problem;
+}
+
+} // namespace Tarvel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "GameSession.h"
+#include "Replay.h"
+
+#include <cstddef>
+#include <string>
+
+namespace Tarvel {
+
+// Plays a recorded game into a session: the same calls in the same order, the recorded game
+// events raised on the bus between passes. Its owner gives it time and takes it from level to
+// level, so that a window can show the end-of-level screens and a simulator can skip them.
+class ReplayPlayer {
+public:
+    enum class Stop {
+        // The next pass is longer than the time given.
+        TIME,
+        // The recorded game goes on to its next level: call nextLevel when ready.
+        LEVEL_END,
+        // Every step is played.
+        END,
+    };
+
+    // Neither is owned; both must outlive the player.
+    ReplayPlayer(const Replay& replay, GameSession& session);
+
+    // Plays steps while the passes fit in budget ms, taking each pass's length off it.
+    Stop play(long& budget);
+    // Plays every step up to the next level end or the end.
+    Stop play();
+    // Enters the next level, as recorded.
+    void nextLevel();
+    bool atEnd() const { return m_next >= m_replay.steps.size(); }
+    // How the session ended, as a replay's end.
+    Replay::End sessionEnd() const;
+    // Empty when the session ended as the replay says; otherwise both ends.
+    std::string compareEnd() const;
+
+private:
+    void raiseAction(const Replay::Step& step) const;
+
+    const Replay& m_replay;
+    GameSession& m_session;
+    std::size_t m_next = 0;
+};
+
+} // namespace Tarvel

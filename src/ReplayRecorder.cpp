@@ -1,0 +1,76 @@
+#include "ReplayRecorder.h"
+
+#include "EVT/EventBus.h"
+#include "EVT/I_Event.h"
+#include "Event_AimAt.h"
+#include "GameWorld.h"
+#include "Globals.h"
+#include "MyEventType.h"
+
+namespace Tarvel {
+
+ReplayRecorder::ReplayRecorder(const std::string& programVersion, unsigned int seed) {
+    m_replay.program = programVersion;
+    m_replay.seed = seed;
+    m_replay.keys = Replay::ruleKeysNow();
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    for (int type : {ET_FIRE, ET_TURN_CW, ET_TURN_CCW, ET_START_TURN_CW, ET_START_TURN_CCW,
+                     ET_STOP_TURN_CW, ET_STOP_TURN_CCW, ET_AIM_AT}) {
+        bus.addConsumer(type, this);
+    }
+}
+
+ReplayRecorder::~ReplayRecorder() {
+    EVT::EventBus::instance().removeConsumer(this);
+}
+
+void ReplayRecorder::entered(GameSession::Entry entry) {
+    Replay::Kind kind = Replay::Kind::RESUME;
+    if (entry == GameSession::Entry::START) {
+        kind = Replay::Kind::ENTER;
+    } else if (entry == GameSession::Entry::NEXT_LEVEL) {
+        kind = Replay::Kind::NEXT_LEVEL;
+    }
+    m_replay.steps.push_back({.kind = kind});
+}
+
+void ReplayRecorder::left() {
+    m_replay.steps.push_back({.kind = Replay::Kind::LEAVE});
+}
+
+void ReplayRecorder::passed(long ms) {
+    m_replay.steps.push_back({.kind = Replay::Kind::PASS, .value = ms < 0 ? 0 : ms});
+}
+
+void ReplayRecorder::handleEvent(EVT::I_Event* event) {
+    Replay::Kind kind = Replay::Kind::PASS;
+    if (!m_session || m_session->isInPass() || !Replay::actionKind(event->type, kind)) {
+        return;
+    }
+    Replay::Step step{.kind = kind};
+    if (kind == Replay::Kind::AIM) {
+        // Anyone may raise a bare event of this type; one without its payload aims nowhere.
+        const auto* aim = dynamic_cast<const Event_AimAt*>(event);
+        if (!aim) {
+            return;
+        }
+        step.value = aim->screenX;
+        step.y = aim->screenY;
+        step.slopes[0] = aim->aimSlopes.x;
+        step.slopes[1] = aim->aimSlopes.y;
+        step.slopes[2] = aim->aimSlopes.z;
+    }
+    m_replay.steps.push_back(step);
+}
+
+const Replay& ReplayRecorder::finish() {
+    if (m_session) {
+        m_replay.end = {.gameOver = m_session->getOutcome() == GameSession::Outcome::GAME_OVER,
+                        .score = Globals::VARS.score,
+                        .levels = m_session->getLevelCount(),
+                        .life = m_session->getWorld()->getLife()};
+    }
+    return m_replay;
+}
+
+} // namespace Tarvel
