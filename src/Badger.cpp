@@ -29,8 +29,8 @@ const SpinSettings& spinSettings() {
 
 Badger::Badger(const ESAInfo& info, const unsigned long& aliveTime,
                Game::TimerBase::TimerManager& clock)
-    : ESA(info), m_aliveTimer(clock),
-      m_spin(spinSettings().initial, spinSettings().rate, SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD) {
+    : ESA(info, clock), m_aliveTimer(clock), m_spin(spinSettings().initial, spinSettings().rate,
+                                                    SPIN_MIN_DIFF, SPIN_UPDATE_PERIOD, clock) {
     m_spin.slewTo(spinSettings().final);
     // A timer started with 0 never fires, and a badger that never bursts flies for ever: no
     // flight time means bursting at the next pass.

@@ -8,10 +8,10 @@ namespace {
 constexpr unsigned long LOOK_DOWN_UPDATE_PERIOD = 60;
 }
 
-Cow::Cow(const ESAInfo& info)
-    : ESA(info), m_startCrashY(info.startCrashY), m_lookDownLimit(info.lookDownLimit),
+Cow::Cow(const ESAInfo& info, Game::TimerBase::TimerManager& clock)
+    : ESA(info, clock), m_startCrashY(info.startCrashY), m_lookDownLimit(info.lookDownLimit),
       m_lookDownChangeMax(info.lookDownChangeMax),
-      m_lookDownRate(0.0f, info.cowSlewRate, info.cowMinDiff, LOOK_DOWN_UPDATE_PERIOD) {}
+      m_lookDownRate(0.0f, info.cowSlewRate, info.cowMinDiff, LOOK_DOWN_UPDATE_PERIOD, clock) {}
 
 void Cow::onUpdate(long ms) {
     doUpdate(ms);

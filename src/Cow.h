@@ -10,7 +10,9 @@ namespace Tarvel {
 // pitches its nose down a little more every 1/60 s until its dive is steep enough.
 class Cow : public ESA {
 public:
-    explicit Cow(const ESAInfo& info);
+    // The dive and the explosion are timed by clock, which must outlive the cow.
+    explicit Cow(const ESAInfo& info,
+                 Game::TimerBase::TimerManager& clock = Game::TimerBase::TimerManager::instance());
 
     void onUpdate(long ms) override;
 

@@ -130,7 +130,7 @@ std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::stri
 CowCreator::CowCreator(int startLevel, const MathStuff::Vector3<float>& target,
                        I_CowPosMaker* maker, RNG::I_Random* rng,
                        Game::TimerBase::TimerManager& clock)
-    : m_posMaker(maker), m_groundTarget(target),
+    : m_posMaker(maker), m_clock(&clock), m_groundTarget(target),
       m_endLevelTimer(this, &CowCreator::endLevelTimerFired, clock), m_random(rng) {
     CFG::InfoParser& cfg = CFG::parser();
     m_maxLevel = cfg.getNumber<int>("MAX_LEVEL");
@@ -276,7 +276,7 @@ Cow* CowCreator::createCow() {
     info.cowMinDiff = l_cowMinDiff;
     info.lookDownLimit =
         l_cowLookDownMin + m_random->getFloat() * (l_cowLookDownMax - l_cowLookDownMin);
-    Cow* cow = new Cow(info);
+    Cow* cow = new Cow(info, *m_clock);
     setCowOrientation(cow);
     return cow;
 }

@@ -68,6 +68,7 @@ private:
     void scheduleNextCow(unsigned long delay);
 
     I_CowPosMaker* m_posMaker;
+    Game::TimerBase::TimerManager* m_clock;
     int m_level = 0;
     int m_maxLevel = 0;
     int m_totalCows = 0;

@@ -9,9 +9,9 @@ constexpr float INITIAL_RADIUS_MIN_DIFF = 1.0f;
 constexpr unsigned long RADIUS_UPDATE_PERIOD = 60;
 } // namespace
 
-ESA::ESA(const ESAInfo& info)
-    : m_scale(info.scale),
-      m_radius(info.radius, INITIAL_RADIUS_RATE, INITIAL_RADIUS_MIN_DIFF, RADIUS_UPDATE_PERIOD),
+ESA::ESA(const ESAInfo& info, Game::TimerBase::TimerManager& clock)
+    : m_scale(info.scale), m_radius(info.radius, INITIAL_RADIUS_RATE, INITIAL_RADIUS_MIN_DIFF,
+                                    RADIUS_UPDATE_PERIOD, clock),
       m_explodeIncRate(info.explodeIncRate), m_explodeDecRate(info.explodeDecRate),
       m_explodeMax(info.explodeMax), m_explodeMin(info.explodeMin) {}
 

@@ -19,7 +19,9 @@ public:
         EXPLODE_TIMEOUT = 4, // a badger whose flight time ran out
     };
 
-    explicit ESA(const ESAInfo& info);
+    // The explosion is timed by clock, which must outlive the object.
+    explicit ESA(const ESAInfo& info,
+                 Game::TimerBase::TimerManager& clock = Game::TimerBase::TimerManager::instance());
     ESA(const ESA&) = delete;
     ESA& operator=(const ESA&) = delete;
     ~ESA() override;

@@ -138,11 +138,15 @@ void Player::autoRotateTimerFired(Game::Timer<Player>*) {
 }
 
 MathStuff::Orientation<float> Player::getBarrelOrientation() const {
+    return getBarrelOrientationAt(m_angle);
+}
+
+MathStuff::Orientation<float> Player::getBarrelOrientationAt(float angle) const {
     static const float l_badgerStartPosOffset =
         CFG::parser().getNumber<float>("BADGER_START_POS_OFFSET") *
         CFG::parser().getNumber<float>("PLAYER_SCALE");
     MathStuff::Orientation<float> o = m_orientation;
-    o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, m_angle);
+    o.direction = MathStuff::rotateAboutAxis(o.direction, o.up, angle);
     pitchUp(o, m_lookUp);
     o.position += o.direction * l_badgerStartPosOffset;
     return o;

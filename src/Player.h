@@ -37,6 +37,13 @@ public:
     virtual void rotateCCW();
     // Where a new badger starts and which way it flies.
     virtual MathStuff::Orientation<float> getBarrelOrientation() const;
+    // The same with the cannon turned to angle.
+    MathStuff::Orientation<float> getBarrelOrientationAt(float angle) const;
+    float getMinAngle() const { return m_minAngle; }
+    float getMaxAngle() const { return m_maxAngle; }
+    float getTurnAngle() const { return m_turnAngle; }
+    float getBulletSpeed() const { return m_bulletSpeed; }
+    unsigned long getBadgerAliveTime() const { return m_badgerAliveTime; }
     virtual float getAngle() const;
     virtual float getLookUp() const;
     virtual int getAmmo() const;

@@ -86,10 +86,12 @@ public:
     virtual bool slewValueEquals(const T& value) const = 0;
 
 protected:
-    SVB(const T& value, const T& rate, const T& minDifference, unsigned long updatePeriod)
+    // The steps are timed by clock, which must outlive the value.
+    SVB(const T& value, const T& rate, const T& minDifference, unsigned long updatePeriod,
+        TimerBase::TimerManager& clock)
         : m_target(value), m_slewValue(value), m_slewRate(rate), m_minDifference(minDifference),
           m_reversePoint(value), m_updatePeriod(updatePeriod),
-          m_updateTimer(this, &SVB::updateTimerFired) {}
+          m_updateTimer(this, &SVB::updateTimerFired, clock) {}
 
     T m_target;
     T m_slewValue;

@@ -9,8 +9,10 @@ namespace Game {
 template <typename T>
 class SlewedValue : public SVB<T> {
 public:
-    SlewedValue(const T& value, const T& rate, const T& minDifference, unsigned long updatePeriod)
-        : SVB<T>(value, rate, minDifference, updatePeriod) {}
+    // The steps are timed by clock, which must outlive the value.
+    SlewedValue(const T& value, const T& rate, const T& minDifference, unsigned long updatePeriod,
+                TimerBase::TimerManager& clock = TimerBase::TimerManager::instance())
+        : SVB<T>(value, rate, minDifference, updatePeriod, clock) {}
 
     bool slewValueEquals(const T& value) const override {
         const T epsilon = static_cast<T>(1.1920928955078125e-07);
