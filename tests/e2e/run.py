@@ -4,7 +4,7 @@
     run.py --binary build/src/tarvel --data data [--build build] <scenario>
 
 Scenarios: play, sound, double_pause, close_window, bad_config, installed (which installs the
-build tree named by --build). Exit status 0 when the scenario passes.
+build tree named by --build), replay (which also runs tarvel-sim, named by --sim). Exit status 0 when the scenario passes.
 Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a failed run.
 """
 
@@ -376,6 +376,119 @@ def scenario_bad_config(binary, data):
     check(not failures, "\n".join(failures))
 
 
+def replay_steps(path):
+    """The words that begin the lines of a replay's steps, counted, and its end line."""
+    with open(path) as f:
+        lines = f.read().splitlines()
+    steps = lines[lines.index("play") + 1:-1]
+    counts = {}
+    for line in steps:
+        word = "pass" if line.isdigit() else line.split()[0]
+        counts[word] = counts.get(word, 0) + 1
+    return counts, lines[-1]
+
+
+def scenario_replay(binary, data, sim):
+    """A game played with keys and the mouse, paused once, recorded; the simulator plays the
+    recording again headless to the same end, and the game shows it again in its window."""
+    args = QUICK + [
+        # A first level that cannot end the game, then a herd larger than the farm's life:
+        # with only the resting mouse firing, the game is soon over.
+        "MAX_LEVEL==1",
+        "HERD_WAVES_0==4:3",
+        "HERD_WAVES_1==12:2",
+        "WORLD_LIFE==6",
+        "COW_MIN_SPEED==25",
+        "COW_MAX_SPEED==30",
+        "PLAYER_START_AMMO==40",
+        "MOUSE_AIM_ON==YES",
+    ]
+    with Game(binary, data, args) as game:
+        recording = os.path.join(game.dir, "game.tvr")
+        game.args += ["--record", recording]
+        game.start()
+        skip_splash(game)
+        count = len(game.states())
+        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+                  "starting a game")
+        after = game.wait_state("RUNNING", after=count)
+        # Turns and shots from the keys, aiming from the mouse, and one pause.
+        for key in ("Left", "Right"):
+            game.xdotool("keydown", key, "space")
+            time.sleep(0.6)
+            game.xdotool("keyup", key, "space")
+        for x in (200, 400, 600):
+            game.xdotool("mousemove", "--window", game.window, str(x), "200")
+            time.sleep(0.4)
+        tap(game, "p")
+        after = game.wait_state("PAUSED", after=after, timeout=10)
+        game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
+        tap(game, "Down")
+        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[after:]),
+                  "playing on")
+        game.xdotool("keydown", "space")
+        try:
+            after = game.wait_state("ENDLEVEL", "ENDLEVEL", after=after, timeout=60)
+        finally:
+            game.xdotool("keyup", "space")
+        # Nobody fires on the next level: its cows land and the game is over.
+        game.wait_state("MENUS", "DONE", after=after, timeout=120)
+        game.check_sanitizers()
+
+        counts, end = replay_steps(recording)
+        for word in ("enter", "leave", "resume", "next-level", "fire", "start-turn-ccw",
+                     "stop-turn-cw", "aim", "pass"):
+            check(counts.get(word, 0) > 0, "no %s in the recording: %s" % (word, counts))
+        check(end.startswith("end game-over score "), "the recording ends with: " + end)
+        # Every game also goes to the replays folder, and the best of them to best.tvr.
+        folder = os.path.join(game.config, "tarvel", "replays")
+        saved = sorted(os.listdir(folder))
+        check(len(saved) == 2 and saved[0] == "best.tvr" and saved[1].startswith("game-"),
+              "the replays folder holds %s" % saved)
+        with open(recording) as a, open(os.path.join(folder, saved[1])) as b:
+            check(a.read() == b.read(), "the replays folder's game differs from --record's")
+
+        # Headless, the recording ends as it was recorded.
+        run = subprocess.run([sim, "--data", game.data, "--replay", recording],
+                             capture_output=True, text=True, timeout=120)
+        check(run.returncode == 0, "tarvel-sim --replay: status %d\n%s%s"
+              % (run.returncode, run.stdout, run.stderr))
+        check("played:   " + end in run.stdout, "tarvel-sim played:\n" + run.stdout)
+
+        # In the window, with fast forward held, to its game over and out of the program.
+        kept = os.path.join(tempfile.mkdtemp(prefix="tarvel-e2e-replay-"), "game.tvr")
+        shutil.copy(recording, kept)
+    try:
+        watch_replay(binary, data, kept)
+    finally:
+        shutil.rmtree(os.path.dirname(kept), ignore_errors=True)
+
+
+def watch_replay(binary, data, recording):
+    with Game(binary, data, QUICK) as watch:
+        watch.args += ["--replay", recording]
+        watch.start()
+        watch.find_window()
+        watch.wait_state("SPLASH")
+        tap_until(watch, "Return", lambda: any(s[1] == "RUNNING" for s in watch.states()),
+                  "leaving the splash for the replay")
+        watch.xdotool("keydown", "f")
+        try:
+            after = watch.wait_state("ENDLEVEL", "ENDLEVEL", timeout=60)
+            after = watch.wait_state("RUNNING", "RUNNING", after=after, timeout=30)
+            watch.xdotool("keydown", "f")
+            after = watch.wait_state("ENDLEVEL", "GAMEOVER", after=after, timeout=60)
+        finally:
+            watch.xdotool("keyup", "f", check=False)
+        check(watch.wait_exit(60) == 0, "exit status %s\n%s" % (watch.status, watch.tail()))
+        check(watch.states()[-1][1:] == ("EXIT", "DONE"),
+              "the last change of state was %s" % (watch.states()[-1],))
+        check("did not play as it was recorded" not in watch.errors(), watch.tail())
+        check(not os.path.exists(os.path.join(watch.config, "tarvel", "replays")),
+              "watching a replay recorded a game")
+        watch.check_sanitizers()
+
+
 def tree_state(folder):
     """Every file and folder under the folder, with its size and modification time."""
     state = {}
@@ -429,6 +542,7 @@ SCENARIOS = {
     "close_window": scenario_close_window,
     "bad_config": scenario_bad_config,
     "installed": scenario_installed,
+    "replay": scenario_replay,
 }
 
 
@@ -438,6 +552,7 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--data", required=True)
     parser.add_argument("--build", help="the build tree to install, for the installed scenario")
+    parser.add_argument("--sim", help="tarvel-sim, for the replay scenario")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     options = parser.parse_args()
     started = time.monotonic()
@@ -445,6 +560,8 @@ def main():
         scenario = SCENARIOS[options.scenario]
         if options.scenario == "installed":
             scenario(options.binary, options.data, options.build)
+        elif options.scenario == "replay":
+            scenario(options.binary, os.path.abspath(options.data), options.sim)
         else:
             scenario(options.binary, os.path.abspath(options.data))
     except (Failure, TimeoutError) as failure:
