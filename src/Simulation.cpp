@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
+#include "ReplayRecorder.h"
 
 #include <algorithm>
 #include <array>
@@ -63,10 +64,14 @@ std::string cell(const Spread& s, bool single, int width) {
 
 } // namespace
 
-Simulation::GameResult Simulation::playGame(unsigned int seed, const Options& options) {
+Simulation::GameResult Simulation::playGame(unsigned int seed, const Options& options,
+                                            ReplayRecorder* recorder) {
     GameResult result;
     result.seed = seed;
-    GameSession session(seed, nullptr);
+    GameSession session(seed, nullptr, recorder);
+    if (recorder) {
+        recorder->setSession(&session);
+    }
     session.enter(GameSession::Entry::START);
     AutoPlayer::Options playerOptions = options.player;
     playerOptions.seed = options.player.seed ^ (seed * 2654435761U);
@@ -101,6 +106,10 @@ Simulation::GameResult Simulation::playGame(unsigned int seed, const Options& op
         player->act(ms);
     }
     result.score = Globals::VARS.score;
+    if (recorder) {
+        recorder->finish();
+        recorder->setSession(nullptr);
+    }
     return result;
 }
 
@@ -171,7 +180,8 @@ std::string Simulation::report(const std::vector<GameResult>& games) {
             for (const LevelResult* row : rows) {
                 values.push_back(pick(*row));
             }
-            text += " " + cell(spread(values), single, width);
+            text += ' ';
+            text += cell(spread(values), single, width);
         }
         text += "\n";
     }

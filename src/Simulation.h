@@ -8,6 +8,7 @@
 
 namespace Tarvel {
 
+class ReplayRecorder;
 struct Replay;
 
 // Plays whole games without a window at the speed of the machine: with the built-in player,
@@ -41,8 +42,10 @@ public:
         long passes = 0;
     };
 
-    // Reads the rule keys of the configuration as it is now.
-    static GameResult playGame(unsigned int seed, const Options& options);
+    // Reads the rule keys of the configuration as it is now. A recorder (not owned), when
+    // given, records the game.
+    static GameResult playGame(unsigned int seed, const Options& options,
+                               ReplayRecorder* recorder = nullptr);
     // Plays the recording (its rule keys must be in the configuration: Replay::applyKeys);
     // differs is empty when it ended as recorded.
     static GameResult playReplay(const Replay& replay, std::string& differs);

@@ -4,9 +4,11 @@
 #include "CFG/FileProblem.h"
 #include "CFG/Global.h"
 #include "CowCreator.h"
+#include "Files/ReplaceFile.h"
 #include "Files/TextFile.h"
 #include "Game/GAME_MAIN/Locations.h"
 #include "Replay.h"
+#include "ReplayRecorder.h"
 #include "Simulation.h"
 #include "Util/ConversionError.h"
 #include "Util/StringUtils.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +40,7 @@ struct Arguments {
     unsigned int seed = 1;
     std::string dataFolder;
     std::string replayFile;
+    std::string recordFile;
     std::string extraFile;
     std::vector<std::pair<std::string, std::string>> pairs;
     bool help = false;
@@ -59,6 +63,7 @@ const char* const USAGE =
     "  --aim-error DEG  the spread of its aim in degrees (2)\n"
     "  --pass-ms MS     the length of every pass (60 passes a second: 17, 16, 17)\n"
     "  --data DIR       the data folder\n"
+    "  --record FILE    record the first game in FILE, to watch with tarvel --replay FILE\n"
     "  --replay FILE    play a recorded game instead and check that it ends as recorded\n"
     "                   (exit status 3 when it does not)\n"
     "  --help           show this help\n"
@@ -115,6 +120,8 @@ Arguments readArguments(int argc, char** argv) {
             args.dataFolder = value;
         } else if (arg == "--replay") {
             args.replayFile = GameMain::fromWorkingFolder(value);
+        } else if (arg == "--record") {
+            args.recordFile = GameMain::fromWorkingFolder(value);
         } else {
             args.problem = "unknown option \"" + arg + "\"";
             break;
@@ -207,9 +214,22 @@ int simulate(const Arguments& args) {
     }
     std::vector<Tarvel::Simulation::GameResult> games;
     const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<Tarvel::ReplayRecorder> recorder;
+    if (!args.recordFile.empty()) {
+        recorder = std::make_unique<Tarvel::ReplayRecorder>(TARVEL_VERSION, args.seed);
+    }
     for (int game = 0; game < args.games; ++game) {
-        games.push_back(
-            Tarvel::Simulation::playGame(args.seed + static_cast<unsigned>(game), args.simulation));
+        games.push_back(Tarvel::Simulation::playGame(args.seed + static_cast<unsigned>(game),
+                                                     args.simulation, recorder.get()));
+        if (recorder) {
+            const std::string text = recorder->getReplay().toText();
+            recorder.reset();
+            if (const std::string problem = Files::replaceFile(args.recordFile, text);
+                !problem.empty()) {
+                std::cerr << "tarvel-sim: " << args.recordFile << ": " << problem << std::endl;
+                return EXIT_UNREADABLE;
+            }
+        }
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

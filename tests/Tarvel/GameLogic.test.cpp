@@ -355,6 +355,21 @@ TEST_F(PausingGameTest, ALevelEndSurvivesAPause) {
     EXPECT_EQ(Globals::VARS.level, 1);
 }
 
+// The other order: a pause asked for before the level ends in the same pass. The level end
+// still counts, and the game goes on to it after the pause instead of waiting for ever.
+TEST_F(PausingGameTest, ALevelEndAfterAPauseInTheSamePassCounts) {
+    pass();
+    raise(EVT::ET_PAUSE);
+    raise(Tarvel::ET_ENDLEVEL);
+    pass();
+    EXPECT_EQ(paused->entries, Strings{"RUNNING>PAUSED"});
+    EXPECT_EQ(Globals::VARS.level, 1);
+    resume();
+    pass();
+    EXPECT_EQ(endLevel->entries, Strings{"RUNNING>ENDLEVEL"});
+    EXPECT_EQ(Globals::VARS.level, 1);
+}
+
 // Once a level or the game has ended, the cannon rests and nothing arms a pause: the bonus
 // counted stays the ammunition shown, and no pause reaches the menus after the game.
 TEST_F(PausingGameTest, TheCannonAndThePauserRestOnceTheLevelOrGameHasEnded) {
