@@ -232,12 +232,13 @@ const RuleKey* findRuleKey(const std::string& name) {
     return nullptr;
 }
 
-// The level of a herd key ("HERD_WAVES_3" is 3), or -1.
+// The level of a herd key ("HERD_WAVES_3" is 3), or -1. Only the names the game reads count:
+// "HERD_WAVES_03" or "HERD_WAVES_-0" would pass for a level's table without ever being read.
 int herdLevel(const std::string& name) {
     int level = -1;
     if (!name.starts_with(HERD_PREFIX) ||
         !wholeNumber(std::string_view(name).substr(HERD_PREFIX.size()), level) || level < 0 ||
-        level > MAX_LEVEL_LIMIT) {
+        level > MAX_LEVEL_LIMIT || name != HERD_PREFIX + std::to_string(level)) {
         return -1;
     }
     return level;
@@ -248,14 +249,16 @@ class LineReader {
 public:
     explicit LineReader(std::string_view text) : m_text(text) {}
 
-    // The next line that is not blank, without its line break; false at the end.
+    // The next line that is not blank, without its line break; false at the end. Every
+    // carriage return before the break goes with it: were one left on a value, the value
+    // would be written back as a line that reads without it.
     bool next(std::string& line) {
         while (m_pos < m_text.size()) {
             const std::size_t end = std::min(m_text.find('\n', m_pos), m_text.size());
             std::string_view piece = m_text.substr(m_pos, end - m_pos);
             m_pos = end + 1;
             ++m_number;
-            if (!piece.empty() && piece.back() == '\r') {
+            while (!piece.empty() && piece.back() == '\r') {
                 piece.remove_suffix(1);
             }
             if (!piece.empty()) {

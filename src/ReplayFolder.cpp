@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +19,28 @@ namespace {
 
 const std::string GAME_PREFIX = "game-";
 const std::string SUFFIX = ".tvr";
+
+// Where a game file comes in the order of saving: by the time in its name, then by the number
+// that sets apart games of the same second ("game-T.tvr", "game-T-2.tvr", ... "game-T-99.tvr").
+// Plain name order would put "game-T-2.tvr" before "game-T.tvr", and "-10" before "-9".
+std::pair<std::string, int> saveOrder(const std::filesystem::path& game) {
+    std::string stem = game.filename().string();
+    stem.resize(stem.size() - SUFFIX.size());
+    const std::size_t dash = stem.rfind('-');
+    int n = 1;
+    if (dash != std::string::npos && stem.size() - dash <= 3) {
+        const char* first = stem.data() + dash + 1;
+        const char* last = stem.data() + stem.size();
+        const auto [ptr, error] = std::from_chars(first, last, n);
+        if (first != last && error == std::errc() && ptr == last &&
+            std::isdigit(static_cast<unsigned char>(*first)) != 0) {
+            stem.resize(dash);
+        } else {
+            n = 1;
+        }
+    }
+    return {stem, n};
+}
 
 } // namespace
 
@@ -63,7 +87,7 @@ std::string ReplayFolder::save(const Replay& replay, const std::string& when) co
         }
     }
 
-    // The oldest games go; names sort by time.
+    // The oldest games go.
     std::vector<fs::path> games;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_folder, error)) {
         const std::string file = entry.path().filename().string();
@@ -72,7 +96,8 @@ std::string ReplayFolder::save(const Replay& replay, const std::string& when) co
             games.push_back(entry.path());
         }
     }
-    std::sort(games.begin(), games.end());
+    std::sort(games.begin(), games.end(),
+              [](const fs::path& a, const fs::path& b) { return saveOrder(a) < saveOrder(b); });
     const std::size_t keep = static_cast<std::size_t>(m_keep);
     for (std::size_t i = 0; i + keep < games.size(); ++i) {
         fs::remove(games[i], error);
