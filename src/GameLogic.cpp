@@ -161,9 +161,6 @@ void GameLogic::newGame() {
         m_recorder = std::make_unique<ReplayRecorder>(TARVEL_VERSION, seed);
     }
     m_session = std::make_unique<GameSession>(seed, m_view.get(), m_recorder.get());
-    if (m_recorder) {
-        m_recorder->setSession(m_session.get());
-    }
     m_view->setWorld(m_session->getWorld());
     m_view->setPlayer(m_session->getPlayer());
 

@@ -52,10 +52,16 @@ GameSession::GameSession(unsigned int seed, const Game::I_View* view, ReplayReco
     EVT::EventBus& bus = EVT::EventBus::instance();
     bus.addConsumer(ET_ENDLEVEL, this);
     bus.addConsumer(ET_GAMEOVER, this);
+    if (m_recorder) {
+        m_recorder->setSession(this);
+    }
 }
 
 GameSession::~GameSession() {
     EVT::EventBus::instance().removeConsumer(this);
+    if (m_recorder) {
+        m_recorder->setSession(nullptr);
+    }
     // The parts go before the clock they run on (members go in reverse order anyway; this
     // keeps the order when members move).
     m_playerInput.reset();

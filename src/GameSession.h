@@ -38,7 +38,7 @@ public:
     };
 
     // Reads the rule keys; view (not owned) may be null. The score and level count start
-    // from 0. A recorder (not owned), when given, is told every call.
+    // from 0. A recorder (not owned), when given, is told every call while the session lasts.
     GameSession(unsigned int seed, const Game::I_View* view, ReplayRecorder* recorder = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

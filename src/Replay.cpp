@@ -30,7 +30,8 @@ const std::string HERD_PREFIX = "HERD_WAVES_";
 // Bounds that keep a replay from asking for more than any game could use.
 constexpr long MAX_PASS_MS = 3600L * 1000L;
 constexpr int MAX_LEVEL_LIMIT = 10000;
-constexpr int MAX_COWS_PER_WAVE = 100000;
+constexpr int MAX_COWS_PER_WAVE = 1000;
+constexpr int MAX_COWS_PER_TABLE = 10000;
 constexpr unsigned long MAX_WAVE_SECONDS = 86400;
 constexpr std::size_t MAX_TEXT_VALUE = 64;
 
@@ -161,6 +162,7 @@ std::string hexFloat(float value) {
 bool herdTableOk(const std::string& value, std::string& why) {
     std::vector<std::string> items;
     Util::splitString(value, ",", items, false, true);
+    int total = 0;
     for (const std::string& item : items) {
         std::vector<std::string> parts;
         Util::splitString(item, ":", parts, false, true);
@@ -168,7 +170,12 @@ bool herdTableOk(const std::string& value, std::string& why) {
         unsigned long seconds = 0;
         if (parts.size() != 2 || !wholeNumber(parts[0], cows) || !wholeNumber(parts[1], seconds) ||
             cows < 0 || cows > MAX_COWS_PER_WAVE || seconds > MAX_WAVE_SECONDS) {
-            why = "the wave \"" + item + "\" is not <cows>:<seconds>";
+            why = "the wave \"" + item.substr(0, 40) + "\" is not <cows>:<seconds>";
+            return false;
+        }
+        total += cows;
+        if (total > MAX_COWS_PER_TABLE) {
+            why = "more than " + std::to_string(MAX_COWS_PER_TABLE) + " cows";
             return false;
         }
     }

@@ -17,7 +17,8 @@ public:
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
     ~ReplayRecorder() override;
 
-    // The session being recorded (not owned); events are taken only while there is one.
+    // The session being recorded (not owned), which sets itself here while it lasts; events
+    // are taken only while there is one.
     void setSession(const GameSession* session) { m_session = session; }
     void entered(GameSession::Entry entry);
     void left();

@@ -69,9 +69,6 @@ Simulation::GameResult Simulation::playGame(unsigned int seed, const Options& op
     GameResult result;
     result.seed = seed;
     GameSession session(seed, nullptr, recorder);
-    if (recorder) {
-        recorder->setSession(&session);
-    }
     session.enter(GameSession::Entry::START);
     AutoPlayer::Options playerOptions = options.player;
     playerOptions.seed = options.player.seed ^ (seed * 2654435761U);
@@ -108,7 +105,6 @@ Simulation::GameResult Simulation::playGame(unsigned int seed, const Options& op
     result.score = Globals::VARS.score;
     if (recorder) {
         recorder->finish();
-        recorder->setSession(nullptr);
     }
     return result;
 }

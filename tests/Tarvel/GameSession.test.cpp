@@ -1,0 +1,172 @@
+#include "GameSession.h"
+
+#include "AutoPlayer.h"
+#include "EVT/EventBus.h"
+#include "Event_AimAt.h"
+#include "GameWorld.h"
+#include "Globals.h"
+#include "Player.h"
+#include "Replay.h"
+#include "ReplayPlayer.h"
+#include "ReplayRecorder.h"
+#include "Simulation.h"
+
+#include "GameTestSupport.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tarvel::GameSession;
+using Tarvel::Replay;
+using Tarvel::Simulation;
+
+// The keys a session reads besides the simulation tests' own; mouse aiming on, so that aim
+// points steer the cannon and a resting pointer fires.
+void useSessionKeys() {
+    GameTest::useGameKeys({{"GROUND_POS", "0,0,0"},
+                           {"GROUND_TARGET", "0,0,-8"},
+                           {"EXTRA_AMMO_MULT", "2"},
+                           {"MOUSE_AIM_ON", "YES"},
+                           {"AIM_DELAY", "40"},
+                           {"FIRE_DWELL_DELAY", "300"},
+                           {"FIRE_DWELL_RADIUS", "4"},
+                           {"MOUSE_AIM_TURN_DIFF", "0.02"},
+                           {"MOUSE_AIM_TURN_SPEED", "3"},
+                           {"PLAYER_START_AMMO", "20"},
+                           {"WORLD_LIFE", "6"},
+                           {"MAX_LEVEL", "1"},
+                           {"HERD_WAVES_0", "4:2, 0:1, 5:2"},
+                           {"HERD_WAVES_1", "6:2, 6:2"}});
+}
+
+bool sameStats(const GameSession::LevelStats& a, const GameSession::LevelStats& b) {
+    return a.cowsSent == b.cowsSent && a.cowsShot == b.cowsShot && a.cowsChained == b.cowsChained &&
+           a.cowsGrounded == b.cowsGrounded && a.shotsFired == b.shotsFired && a.timeMs == b.timeMs;
+}
+
+// A game played by the built-in player and by a pointer that wanders and rests, paused now
+// and then, with uneven passes, is recorded; its text, read back and played into a new
+// session, gives the same levels, figures and end. The rules' own events (mouse aiming's
+// turns, a resting pointer's shots) are not recorded: they come again by themselves.
+TEST(GameSession, ARecordedGamePlaysAgainExactly) {
+    useSessionKeys();
+    Tarvel::ReplayRecorder recorder("test", 42);
+    std::vector<GameSession::LevelStats> levels;
+    Replay::End end;
+    {
+        GameSession session(42, nullptr, &recorder);
+        session.enter(GameSession::Entry::START);
+        Tarvel::AutoPlayer player(session, {.reactionMs = 120, .aimErrorDegrees = 4, .seed = 9});
+        const long passes[] = {16, 17, 33, 5, 17};
+        for (int pass = 0; pass < 20000; ++pass) {
+            const long ms = passes[pass % 5];
+            const GameSession::Outcome outcome = session.onUpdate(ms);
+            if (outcome == GameSession::Outcome::GAME_OVER) {
+                levels.push_back(session.getLevelStats());
+                break;
+            }
+            if (outcome == GameSession::Outcome::LEVEL_ENDED) {
+                levels.push_back(session.getLevelStats());
+                session.leave();
+                session.enter(GameSession::Entry::NEXT_LEVEL);
+                continue;
+            }
+            if (pass % 211 == 100) {
+                session.leave();
+                session.enter(GameSession::Entry::RESUME);
+            }
+            if (pass % 53 == 0) {
+                // Slopes that need every bit of a float.
+                const float wander = std::sin(static_cast<float>(pass)) / 3.0f;
+                Tarvel::Event_AimAt aim(pass % 800, pass % 600,
+                                        {wander, -wander * 0.7f, 1e-30f * wander});
+                EVT::EventBus::instance().raiseEvent(&aim, false);
+            }
+            player.act(ms);
+        }
+        end = recorder.finish().end;
+    }
+    ASSERT_GE(levels.size(), 2u);
+    EXPECT_TRUE(end.gameOver);
+    std::map<Replay::Kind, int> kinds;
+    for (const Replay::Step& step : recorder.getReplay().steps) {
+        ++kinds[step.kind];
+    }
+    for (Replay::Kind kind : {Replay::Kind::AIM, Replay::Kind::FIRE, Replay::Kind::RESUME,
+                              Replay::Kind::NEXT_LEVEL, Replay::Kind::START_TURN_CW}) {
+        EXPECT_GT(kinds[kind], 0) << static_cast<int>(kind);
+    }
+    // Mouse aiming turns step by step; none of those steps is in the recording.
+    EXPECT_EQ(kinds[Replay::Kind::TURN_CW] + kinds[Replay::Kind::TURN_CCW], 0);
+
+    Replay read;
+    ASSERT_EQ(Replay::fromText(recorder.getReplay().toText(), read), "");
+    Tarvel::Globals::VARS = {};
+    GameSession again(read.seed, nullptr);
+    Tarvel::ReplayPlayer player(read, again);
+    std::vector<GameSession::LevelStats> replayed;
+    while (player.play() == Tarvel::ReplayPlayer::Stop::LEVEL_END) {
+        replayed.push_back(again.getLevelStats());
+        player.nextLevel();
+    }
+    replayed.push_back(again.getLevelStats());
+    EXPECT_EQ(player.compareEnd(), "");
+    ASSERT_EQ(replayed.size(), levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_TRUE(sameStats(replayed[i], levels[i])) << "level " << i + 1;
+    }
+}
+
+// A game recorded by the shipped rules of one version: any change to the rules that plays it
+// differently shows here, and comes with a new recording and a new rules version.
+TEST(GameSession, TheGoldenReplayEndsAsRecorded) {
+    Replay golden;
+    ASSERT_EQ(Replay::readFile(TestSupport::dataPath("replays/golden.tvr"), golden), "");
+    EXPECT_EQ(golden.rules, Replay::RULES_VERSION);
+    golden.applyKeys();
+    std::string differs;
+    const Simulation::GameResult game = Simulation::playReplay(golden, differs);
+    EXPECT_EQ(differs, "");
+    EXPECT_TRUE(game.gameOver);
+    ASSERT_EQ(game.levels.size(), 2u);
+    EXPECT_TRUE(game.levels[0].completed);
+    EXPECT_EQ(game.levels[1].life, 0);
+}
+
+// The built-in player hits cows, plays the same game for the same seed, and its games fill
+// the table: a row per level and the summary.
+TEST(Simulation, TheBuiltInPlayerPlaysTheSameGameForASeed) {
+    useSessionKeys();
+    const Simulation::Options options{.levels = 2, .player = {.reactionMs = 200}};
+    const Simulation::GameResult first = Simulation::playGame(3, options);
+    const Simulation::GameResult second = Simulation::playGame(3, options);
+    ASSERT_FALSE(first.levels.empty());
+    EXPECT_GT(first.levels[0].stats.cowsShot, 0);
+    EXPECT_GT(first.levels[0].stats.shotsFired, 0);
+    EXPECT_EQ(first.score, second.score);
+    EXPECT_EQ(first.gameTimeMs, second.gameTimeMs);
+    ASSERT_EQ(first.levels.size(), second.levels.size());
+    for (std::size_t i = 0; i < first.levels.size(); ++i) {
+        EXPECT_TRUE(sameStats(first.levels[i].stats, second.levels[i].stats));
+    }
+    // Every cow of a level ends one way or another.
+    const GameSession::LevelStats& level = first.levels[0].stats;
+    if (first.levels[0].completed) {
+        EXPECT_EQ(level.cowsShot + level.cowsChained + level.cowsGrounded, level.cowsSent);
+    }
+
+    const std::string table = Simulation::report({first, Simulation::playGame(4, options)});
+    EXPECT_NE(table.find("level games ended"), std::string::npos) << table;
+    EXPECT_NE(table.find("\n    1     2 "), std::string::npos) << table;
+    EXPECT_NE(table.find("games 2, game over "), std::string::npos) << table;
+}
+
+} // namespace
