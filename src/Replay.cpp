@@ -392,6 +392,10 @@ std::string readKeys(LineReader& lines, Replay& out) {
         if (seen.count(name) != 0) {
             return lines.where() + name + " is set twice";
         }
+        // A value is taken as it stands: no references to other keys, no choices.
+        if (value.find("::") != std::string::npos || value.find("??") != std::string::npos) {
+            return lines.where() + name + ": a value may not refer to other keys";
+        }
         if (key ? !valueOk(key->kind, name, value, why) : !herdTableOk(value, why)) {
             return lines.where() + name + ": " + why;
         }

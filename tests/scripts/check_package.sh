@@ -20,9 +20,10 @@ fail() {
 }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/games/tarvel ./usr/share/games/tarvel/tarvel.cfg \
+for path in ./usr/games/tarvel ./usr/games/tarvel-sim ./usr/share/games/tarvel/tarvel.cfg \
     ./usr/share/applications/tarvel.desktop ./usr/share/icons/hicolor/48x48/apps/tarvel.png \
-    ./usr/share/man/man6/tarvel.6.gz ./usr/share/doc/tarvel/copyright; do
+    ./usr/share/man/man6/tarvel.6.gz ./usr/share/man/man6/tarvel-sim.6.gz \
+    ./usr/share/doc/tarvel/copyright; do
     grep -qxF "$path" <<<"$contents" || fail "$deb has no $path"
 done
 settings=$(grep '/SETTINGS_[^/]*$' <<<"$contents" || true)
@@ -65,6 +66,21 @@ elif ! grep -qF "$version" <<<"$output"; then
 fi
 if [ -n "$(find "$root/home" -type f)" ]; then
     fail "'tarvel --version' wrote into the player's home: $(find "$root/home" -type f)"
+fi
+
+# The simulator needs no window, GL or sound library, and plays from the packaged data without
+# a display.
+sim="$root/pkg/usr/games/tarvel-sim"
+needed=$(readelf -d "$sim" | grep -E '\(NEEDED\)' | grep -Ei 'libGL|glfw|GLEW|GLU|openal|vorbis|ftgl|X11' || true)
+if [ -n "$needed" ]; then
+    fail "tarvel-sim links window, GL or sound libraries: $needed"
+fi
+status=0
+output=$(cd "$root/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u TARVEL_DATA \
+    HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" \
+    timeout 120 "$sim" --games 2 --levels 1 </dev/null 2>&1) || status=$?
+if [ "$status" -ne 0 ] || ! grep -q "^games 2, game over" <<<"$output"; then
+    fail "the unpacked tarvel-sim does not play (status $status): ${output:-(no output)}"
 fi
 
 # Started from an empty folder, the unpacked program finds the data beside it in
