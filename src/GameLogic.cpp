@@ -11,6 +11,8 @@
 #include "Game/AutoPauser.h"
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
+#include "GameHelper/AutoScaledFont.h"
+#include "GameHelper/TextView.h"
 #include "GameSession.h"
 #include "GameView.h"
 #include "GameWorld.h"
@@ -18,6 +20,8 @@
 #include "Input/I_RelativeScreenAreaFactory.h"
 #include "Input/InputController.h"
 #include "InputEventManager.h"
+#include "MatSys/I_Color.h"
+#include "ModelSys/ModelSystemFacade.h"
 #include "MyEventType.h"
 #include "Player.h"
 #include "PlayerScreenArea.h"
@@ -210,7 +214,36 @@ std::string GameLogic::onUpdate(long elapsed) {
     return next;
 }
 
+void GameLogic::showCaption(const std::string& text) {
+    if (text == m_captionText && (m_caption || text.empty())) {
+        return;
+    }
+    if (m_caption) {
+        m_gameManager->getViewManager()->remove(m_caption.get());
+        m_caption.reset();
+    }
+    m_captionText = text;
+    Globals& globals = Globals::instance();
+    if (text.empty() || !globals.fontManager || !globals.modelSystem) {
+        return;
+    }
+    const CFG::InfoParser& cfg = CFG::parser();
+    if (!m_captionFont) {
+        m_captionFont = std::make_unique<GameHelper::AutoScaledFont>(m_gameManager,
+                                                                     globals.fontManager, "MENU");
+        m_captionFont->setWidthHeightPers(cfg.getNumber<int>("REPLAY_FONT_WIDTH_PER"),
+                                          cfg.getNumber<int>("REPLAY_FONT_HEIGHT_PER"));
+        m_captionColor.reset(globals.modelSystem->getColor());
+    }
+    m_caption = std::make_unique<GameHelper::TextView>(m_gameManager->getRenderController(),
+                                                       m_captionFont.get(), m_captionColor.get());
+    m_caption->addText(text, cfg.getNumber<int>("REPLAY_XPER"), cfg.getNumber<int>("REPLAY_YPER"),
+                       cfg.getNumber<unsigned int>("REPLAY_COLOR", 16));
+    m_gameManager->getViewManager()->add(m_caption.get());
+}
+
 std::string GameLogic::playReplay(long elapsed) {
+    showCaption(CFG::get(m_fastForward ? "REPLAY_FAST_TEXT" : "REPLAY_TEXT"));
     m_replayDebt += std::max(elapsed, 0L) * (m_fastForward ? FAST_FORWARD : 1);
     switch (m_replayPlayer->play(m_replayDebt)) {
     case ReplayPlayer::Stop::TIME:
@@ -277,6 +310,9 @@ void GameLogic::doExit(const std::string&) {
     if (m_view) {
         m_gameManager->getViewManager()->remove(m_view.get());
     }
+    showCaption("");
+    m_captionFont.reset();
+    m_captionColor.reset();
     m_inputEventManager.reset();
     m_replayPlayer.reset();
     m_session.reset();

@@ -10,8 +10,15 @@ namespace Game {
 class AutoPauser;
 class GameManager;
 } // namespace Game
+namespace GameHelper {
+class AutoScaledFont;
+class TextView;
+} // namespace GameHelper
 namespace Input {
 class InputController;
+}
+namespace MatSys {
+class I_Color;
 }
 
 namespace Tarvel {
@@ -77,6 +84,9 @@ private:
     void leavePlay();
     // Writes the game down where the player asked for it.
     void saveRecording();
+    // Says over the game that it is a replay, and whether it runs fast ("REPLAY_TEXT",
+    // "REPLAY_FAST_TEXT"); with no text, takes the caption away.
+    void showCaption(const std::string& text);
 
     Game::GameManager* m_gameManager;
     const Replay* m_replay;
@@ -95,6 +105,11 @@ private:
     // Game time owed to a shown replay, and whether fast forward is held.
     long m_replayDebt = 0;
     bool m_fastForward = false;
+    // The caption of a shown replay; the view goes first, it draws with the font and colour.
+    std::unique_ptr<GameHelper::AutoScaledFont> m_captionFont;
+    std::unique_ptr<MatSys::I_Color> m_captionColor;
+    std::unique_ptr<GameHelper::TextView> m_caption;
+    std::string m_captionText;
 };
 
 } // namespace Tarvel
