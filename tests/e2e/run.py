@@ -147,6 +147,16 @@ def end_game_from_pause(game, after):
               "ending the game")
 
 
+def start_game(game):
+    """From the splash screen to a game, by Return twice (Start game is the menu's first item).
+    Gives the number of state changes up to the game's."""
+    skip_splash(game)
+    count = len(game.states())
+    tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
+              "starting a game")
+    return game.wait_state("RUNNING", after=count)
+
+
 def no_temp_files(game):
     left = glob.glob(game.settings_path + ".*")
     check(not left, "temporary settings files left behind: %s" % left)
@@ -277,11 +287,7 @@ def scenario_double_pause(binary, data):
     args = QUICK + ["HERD_WAVES_0==0:3", "HERD_WAVES_1==0:3"]
     with Game(binary, data, args) as game:
         game.start()
-        skip_splash(game)
-        count = len(game.states())
-        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                  "starting a game")
-        after = game.wait_state("RUNNING", after=count)
+        after = start_game(game)
         # Both keys go down together, so both pause actions fall in one pass.
         game.xdotool("keydown", "--delay", "0", "p", "Escape")
         game.xdotool("keyup", "--delay", "0", "p", "Escape")
@@ -407,11 +413,7 @@ def scenario_replay(binary, data, sim):
         recording = os.path.join(game.dir, "game.tvr")
         game.args += ["--record", recording]
         game.start()
-        skip_splash(game)
-        count = len(game.states())
-        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                  "starting a game")
-        after = game.wait_state("RUNNING", after=count)
+        after = start_game(game)
         # Turns and shots from the keys, aiming from the mouse, and one pause.
         for key in ("Left", "Right"):
             game.xdotool("keydown", key, "space")
