@@ -425,7 +425,10 @@ def scenario_replay(binary, data, sim):
         tap(game, "p")
         after = game.wait_state("PAUSED", after=after, timeout=10)
         game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
-        tap(game, "Down")
+        # "Play on" is the second item.
+        end_y = selected_y(game)
+        tap_until(game, "Down", lambda: (selected_y(game) or end_y) > end_y + 10,
+                  "selecting Play on")
         tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[after:]),
                   "playing on")
         game.xdotool("keydown", "space")
