@@ -43,7 +43,13 @@ PausedLogic::~PausedLogic() {
     doExit(DELETED);
 }
 
-void PausedLogic::setPause(bool) {}
+// A "RESUME" while the menu is up (the menu layout gives it to P, the key that paused) goes back
+// to the game as "Play on" does.
+void PausedLogic::setPause(bool paused) {
+    if (!paused && m_menuHelper && m_nextState.empty()) {
+        m_nextState = m_fromState;
+    }
+}
 
 void PausedLogic::onEnter(const std::string& from, const std::string&) {
     removeMenu();

@@ -195,6 +195,28 @@ TEST(PausedLogic, KeysResumeOrQuitAfterAskingAndTheExitEventAsksOnlyWhenMenuEsca
     }
 }
 
+// The key that paused the game resumes it, from the pause page and from the question before
+// ending the game alike.
+TEST(PausedLogic, ThePauseKeyResumes) {
+    PauseScene scene;
+    for (const std::string keys : {"p", "qp"}) {
+        SCOPED_TRACE(keys);
+        // The game was paused as the game's pause inputs pause it.
+        EVT::EventBus::instance().raiseEvent(EVT::ET_PAUSE, false);
+        const std::size_t gameEntries = scene.game->entries.size();
+        for (const char k : keys) {
+            StateTest::key(k, true);
+            StateTest::update();
+            StateTest::key(k, false);
+        }
+        scene.updateUntilLeft();
+        ASSERT_EQ(scene.game->entries.size(), gameEntries + 1);
+        EXPECT_EQ(scene.game->entries.back(), (Entries::value_type{"PAUSED", "RUNNING"}));
+        EXPECT_TRUE(scene.game->exits.empty());
+        scene.pauseAgain(false);
+    }
+}
+
 TEST(PausedLogic, ShowsTheMenuAndAClickOnTheResumeLineResumes) {
     PauseScene scene;
     const std::vector<unsigned char> pixels = scene.frame();
