@@ -163,7 +163,9 @@ void MenuLogic::buildOptionsPage() {
 }
 
 void MenuLogic::showPage(Page page) {
-    m_menuHelper->setPage(m_pages[page].get(), CFG::get("GAME_TITLE"));
+    // Each page has a title of its own.
+    m_menuHelper->setPage(m_pages[page].get(),
+                          CFG::get(page == OPTIONS_PAGE ? "OPTIONS_TITLE" : "GAME_TITLE"));
 }
 
 std::string MenuLogic::onUpdate(long) {

@@ -337,6 +337,34 @@ TEST_F(HeadtrackerOptionsMenu, TurnsMouseAimingOnAtOnce) {
     EXPECT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
 }
 
+// The options page shows its own title, not the game's.
+TEST_F(OptionsMenu, HasATitleOfItsOwn) {
+    auto redInk = [this] {
+        render();
+        std::vector<unsigned char> pixels(GameGL::WIDTH * GameGL::HEIGHT * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, GameGL::WIDTH, GameGL::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        int n = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            n += pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60 ? 1 : 0;
+        }
+        return n;
+    };
+    // Titles and the current item are red: first a long game title and no options title.
+    auto reopen = [] {
+        key(EVT::Event_Key::KEY_ESC);
+        menuEvent(EVT::ET_MENU_SELECT_ITEM, OPTIONS);
+        update();
+    };
+    GameTest::setKeys({{"GAME_TITLE", "WWWWWWWW"}, {"OPTIONS_TITLE", ""}});
+    reopen();
+    const int untitled = redInk();
+    EXPECT_GT(untitled, 100) << "the current item";
+    GameTest::setKeys({{"OPTIONS_TITLE", "WWWWWWWW"}});
+    reopen();
+    EXPECT_GT(redInk(), untitled + 200);
+}
+
 // The back item or leaving the page: either way the main page is shown again.
 class OptionsMenuBack : public OptionsMenu, public ::testing::WithParamInterface<const char*> {
 protected:
