@@ -75,6 +75,7 @@ void EndLevelLogic::onEnter(const std::string& from, const std::string& exitCode
     if (exitCode != GAMEOVER) {
         addText("LEVEL_START", replaceAll(CFG::get("LEVEL_START_TEXT"), "[LEVEL]", vars.level));
         addText("BONUS", replaceAll(CFG::get("BONUS_TEXT"), "[BONUS]", vars.bonus));
+        addText("LEVEL_SCORE", replaceAll(CFG::get("LEVEL_SCORE_TEXT"), "[SCORE]", vars.score));
         m_nextState = m_fromState;
         waitBeforeDone(cfg.getNumber<unsigned long>("LEVEL_START_DELAY"));
         EVT::Event_Sound woohoo(EVT::ET_SOUND, "WOOHOO", true, 0, 0);

@@ -112,6 +112,10 @@ const GameTest::Keys END_KEYS = {
     {"BONUS_COLOR", "00FFFFFF"},
     {"BONUS_XPER", "30"},
     {"BONUS_YPER", "50"},
+    {"LEVEL_SCORE_TEXT", "Score so far [SCORE]"},
+    {"LEVEL_SCORE_COLOR", "FF00FFFF"},
+    {"LEVEL_SCORE_XPER", "30"},
+    {"LEVEL_SCORE_YPER", "60"},
     {"LEVEL_START_DELAY", "500"},
     {"GAME_OVER_TEXT", "Game over"},
     {"GAME_OVER_COLOR", "FF0000FF"},
@@ -201,11 +205,13 @@ TEST(EndLevelLogic, ShowsTheNextLevelAndBonusThenReturnsToTheGameAfterTheDelay) 
     StateTest::update();
     Tarvel::Globals::VARS.level = 1;
     Tarvel::Globals::VARS.bonus = 7;
+    Tarvel::Globals::VARS.score = 19;
     scene.end("ENDLEVEL");
 
-    // Every placeholder replaced, text without one shown as it is.
+    // Every placeholder replaced, text without one shown as it is; the score so far too.
     EXPECT_EQ(scene.frame(), (std::vector<Drawn>{{"Level 1, yes 1", 240, 360, YELLOW},
-                                                 {"Bonus: 7", 240, 300, CYAN}}));
+                                                 {"Bonus: 7", 240, 300, CYAN},
+                                                 {"Score so far 19", 240, 240, MAGENTA}}));
     EXPECT_EQ(scene.events.sounds, std::vector<std::string>{"WOOHOO"});
 
     // Real game time: 400 ms in, the screen stays; a pause is answered with a resume, so the
