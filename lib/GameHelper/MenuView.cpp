@@ -12,6 +12,8 @@
 #include "Render/I_RenderController.h"
 #include "Render/ViewData.h"
 
+#include <algorithm>
+
 namespace GameHelper {
 
 MenuView::MenuView(Render::I_RenderController* renderController,
@@ -95,10 +97,14 @@ void MenuView::onRender() {
                                          ? m_selectPrefix + (*it)->getItemText() + m_selectPostfix
                                          : m_itemPrefix + (*it)->getItemText() + m_itemPostfix;
             MatSys::I_Color* color = isCurrent ? m_currentColor.get() : m_itemColor.get();
-            FTPoint pen = m_font->display(text, FTPoint(x, y, 0), color, m_texture);
-            m_itemBoxes.emplace_back(x, static_cast<int>(y) + size, static_cast<int>(pen.Xf()) - x,
+            const FTPoint pen = m_font->display(text, FTPoint(x, y, 0), color, m_texture);
+            const std::string option = (*it)->getOptionText();
+            const FTPoint optionPen =
+                m_font->display(option, FTPoint(optionX, y, 0), color, m_texture);
+            // The whole row is the item's: its label, the gap and its value.
+            const float end = option.empty() ? pen.Xf() : std::max(pen.Xf(), optionPen.Xf());
+            m_itemBoxes.emplace_back(x, static_cast<int>(y) + size, static_cast<int>(end) - x,
                                      size);
-            m_font->display((*it)->getOptionText(), FTPoint(optionX, y, 0), color, m_texture);
             y -= m_font->getRowHeight();
         }
     }

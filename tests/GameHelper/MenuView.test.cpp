@@ -104,7 +104,8 @@ TEST(MenuView, LinesAndItemBoxesFollowTheLayout) {
                                         "Sound@80,390", "Off@480,390", "Quit@80,360", "@480,360"}));
     ASSERT_EQ(view.getItemBoxes().size(), 3u);
     EXPECT_EQ(view.getItemBoxes()[0], (Geom::Rect<int>{80, 444, 60, 24}));
-    EXPECT_EQ(view.getItemBoxes()[1], (Geom::Rect<int>{80, 414, 50, 24}));
+    // An item with a value takes the whole row, up to the end of its value.
+    EXPECT_EQ(view.getItemBoxes()[1], (Geom::Rect<int>{80, 414, 430, 24}));
 
     // The first item's area in percent of the screen, y from the top.
     GameHelper::MenuScreenArea first(0, &view, new Input::ScreenArea("I0", {50, 50, 1, 1}));
