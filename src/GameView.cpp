@@ -3,15 +3,19 @@
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
 #include "Game/GameManager.h"
+#include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/GHUtil.h"
 #include "GameHelper/RenderHelper.h"
 #include "GameHelper/ScreenImage.h"
 #include "GameHelper/ScreenImageMaker.h"
+#include "GameHelper/TextView.h"
 #include "GameHelper/ViewBoxHelper.h"
 #include "GameWorld.h"
 #include "Globals.h"
 #include "HUD.h"
 #include "Input/InputController.h"
+#include "MatSys/I_Color.h"
+#include "ModelSys/ModelSystemFacade.h"
 #include "Player.h"
 #include "PlayerRenderer.h"
 #include "Render/I_RenderController.h"
@@ -19,6 +23,8 @@
 #include "WorldRenderer.h"
 
 #include <GL/glew.h>
+
+#include <algorithm>
 
 namespace Tarvel {
 
@@ -72,6 +78,21 @@ GameView::GameView(Input::InputController* inputController)
         m_background.reset(maker->makeViaConfig("GAME_BACKGROUND", ""));
     }
     m_hud = std::make_unique<HUD>();
+    Globals& globals = Globals::instance();
+    if (manager && globals.fontManager && globals.modelSystem) {
+        const CFG::InfoParser& cfg = CFG::parser();
+        m_hudFont =
+            std::make_unique<GameHelper::AutoScaledFont>(manager, globals.fontManager, "MENU");
+        m_hudFont->setWidthHeightPers(cfg.getNumber<int>("HUD_FONT_WIDTH_PER"),
+                                      cfg.getNumber<int>("HUD_FONT_HEIGHT_PER"));
+        m_hudColor.reset(globals.modelSystem->getColor());
+        m_hudText = std::make_unique<GameHelper::TextView>(m_renderController, m_hudFont.get(),
+                                                           m_hudColor.get());
+        int width = 0;
+        int height = 0;
+        manager->getScreenSize(width, height);
+        m_hudText->setScreenSize(width, height);
+    }
 }
 
 GameView::~GameView() = default;
@@ -80,6 +101,9 @@ void GameView::setPause(bool) {}
 
 void GameView::setScreenSize(int width, int height) {
     m_viewBox->setScreenSize(width, height);
+    if (m_hudText) {
+        m_hudText->setScreenSize(width, height);
+    }
 }
 
 void GameView::onUpdate(long elapsed) {
@@ -237,7 +261,46 @@ void GameView::drawHUD() {
     GameHelper::RenderHelper(m_renderController).set2D(*m_viewBox);
     m_renderController->setBlending(true);
     m_hud->display(player->getAmmo(), world->getLifePercent());
+    drawHUDText(*world);
     m_renderController->setBlending(false);
+}
+
+void GameView::drawHUDText(const GameWorld& world) {
+    if (!m_hudText) {
+        return;
+    }
+    const Globals::Vars& vars = Globals::VARS;
+    const CFG::InfoParser& cfg = CFG::parser();
+    auto number = [](std::string text, const std::string& placeholder, int value) {
+        const std::string digits = std::to_string(value);
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + digits.size())) {
+            text.replace(at, placeholder.size(), digits);
+        }
+        return text;
+    };
+    m_hudText->clearText();
+    const struct {
+        const char* key;
+        std::string text;
+    } readings[] = {
+        {"HUD_SCORE", number(CFG::get("HUD_SCORE_TEXT"), "[SCORE]", vars.score)},
+        // The level being played, counted from 1.
+        {"HUD_LEVEL", number(CFG::get("HUD_LEVEL_TEXT"), "[LEVEL]", vars.level + 1)},
+        {"HUD_LIFE",
+         number(number(CFG::get("HUD_LIFE_TEXT"), "[LIFE]", std::max(world.getLife(), 0)),
+                "[MAX_LIFE]", world.getMaxLife())},
+    };
+    for (const auto& reading : readings) {
+        if (reading.text.empty()) {
+            continue;
+        }
+        const std::string key = reading.key;
+        m_hudText->addText(reading.text, cfg.getNumber<int>(key + "_XPER"),
+                           cfg.getNumber<int>(key + "_YPER"),
+                           cfg.getNumber<unsigned int>(key + "_COLOR", 16));
+    }
+    m_hudText->onRender();
 }
 
 } // namespace Tarvel

@@ -13,9 +13,14 @@ namespace Render {
 class I_RenderController;
 }
 namespace GameHelper {
+class AutoScaledFont;
 class ScreenImage;
+class TextView;
 class ViewBoxHelper;
 } // namespace GameHelper
+namespace MatSys {
+class I_Color;
+}
 
 namespace Tarvel {
 
@@ -55,6 +60,8 @@ public:
     virtual void useGameProjection() const;
     virtual void drawBackground();
     virtual void drawHUD();
+    // The score, the level being played and the life left, as the HUD's texts say them.
+    virtual void drawHUDText(const GameWorld& world);
 
 private:
     Input::InputController* m_inputController;
@@ -66,6 +73,12 @@ private:
     bool m_cameraFollowCannon = false;
     std::unique_ptr<GameHelper::ScreenImage> m_background;
     std::unique_ptr<HUD> m_hud;
+    // The heads-up display's readings as text: score, level and life ("HUD_SCORE",
+    // "HUD_LEVEL", "HUD_LIFE"); made only when the game's fonts are there. The view goes
+    // first: it draws with the font and the colour.
+    std::unique_ptr<GameHelper::AutoScaledFont> m_hudFont;
+    std::unique_ptr<MatSys::I_Color> m_hudColor;
+    std::unique_ptr<GameHelper::TextView> m_hudText;
 };
 
 } // namespace Tarvel

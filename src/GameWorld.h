@@ -50,6 +50,7 @@ public:
 
     const Game::I_View* getView() const { return m_view; }
     int getLife() const { return m_life; }
+    int getMaxLife() const { return m_maxLife; }
 
 private:
     // Positions and radii of the objects taken part in a pass, gathered once so that the

@@ -30,6 +30,8 @@ public:
     // blue and alpha from the most significant byte down. Text added again at the same place
     // in the same colour goes on the next line down.
     virtual void addText(const std::string& text, int xPer, int yPer, unsigned int rgba);
+    // Takes every text away.
+    void clearText() { m_texts.clear(); }
 
     void setPause(bool paused) override;
     void setScreenSize(int width, int height) override;

@@ -1,12 +1,15 @@
 #include "GameView.h"
 
 #include "Badger.h"
+#include "CFG/Global.h"
 #include "Cow.h"
 #include "CowCreator.h"
 #include "CowList.h"
+#include "Font/FontManager.h"
 #include "Game/OverdrawCount.h"
 #include "GameGLFixture.h"
 #include "GameWorld.h"
+#include "Globals.h"
 #include "Input/InputController.h"
 #include "Input/ScreenArea.h"
 #include "Input/ScreenAreaController.h"
@@ -14,12 +17,14 @@
 #include "Player.h"
 
 #include "Render/ViewData.h"
+#include "support/TempDir.h"
 #include <GL/glew.h>
 #include <GL/glu.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <cmath>
 #include <memory>
@@ -319,6 +324,68 @@ TEST(GameView, DrawsTheInputAreasWhileItsControllerIsActive) {
     EXPECT_EQ(scene.gl.rgb(100, 310), GameTest::BLACK);
     // The rest of the frame is drawn as before.
     EXPECT_EQ(scene.at(V(0, -9, 0)), GameTest::BLUE);
+}
+
+// Pixels of the top fifth of the window that pass the test.
+int topInk(const std::function<bool(const unsigned char*)>& ink) {
+    const int rows = GameGL::HEIGHT / 5;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(GameGL::WIDTH) * rows * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, GameGL::HEIGHT - rows, GameGL::WIDTH, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    int n = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        n += ink(&pixels[i]) ? 1 : 0;
+    }
+    return n;
+}
+
+// The score, the level being played and the life left are written over the game in their
+// colours: a longer reading leaves more ink, an empty text none.
+TEST(GameView, TheHUDWritesTheScoreTheLevelAndTheLife) {
+    FontFTGL::FontManager fonts{"/usr/share/fonts/truetype/dejavu"};
+    Tarvel::Globals::instance().fontManager = &fonts;
+    struct Restore {
+        ~Restore() {
+            Tarvel::Globals::instance().fontManager = nullptr;
+            Tarvel::Globals::VARS = {};
+        }
+    } restore;
+    CFG::addConfig(TestSupport::dataPath("states/F/menu.cfg"));
+    Scene scene({{"WORLD_LIFE", "7"},
+                 {"HUD_FONT_WIDTH_PER", "4"},
+                 {"HUD_FONT_HEIGHT_PER", "6"},
+                 {"HUD_SCORE_TEXT", "[SCORE]"},
+                 {"HUD_SCORE_COLOR", "FF00FFFF"},
+                 {"HUD_SCORE_XPER", "5"},
+                 {"HUD_SCORE_YPER", "10"},
+                 {"HUD_LEVEL_TEXT", "L[LEVEL]"},
+                 {"HUD_LEVEL_COLOR", "00FFFFFF"},
+                 {"HUD_LEVEL_XPER", "40"},
+                 {"HUD_LEVEL_YPER", "10"},
+                 {"HUD_LIFE_TEXT", "[LIFE]/[MAX_LIFE]"},
+                 {"HUD_LIFE_COLOR", "FFFF00FF"},
+                 {"HUD_LIFE_XPER", "70"},
+                 {"HUD_LIFE_YPER", "10"}});
+    auto magenta = [](const unsigned char* p) { return p[0] > 200 && p[1] < 80 && p[2] > 200; };
+    auto cyan = [](const unsigned char* p) { return p[0] < 80 && p[1] > 200 && p[2] > 200; };
+    auto yellow = [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] < 80; };
+
+    Tarvel::Globals::VARS.score = 1;
+    scene.render();
+    const int oneDigit = topInk(magenta);
+    EXPECT_GT(oneDigit, 20);
+    EXPECT_GT(topInk(cyan), 20) << "the level";
+    const int lifeInk = topInk(yellow);
+    EXPECT_GT(lifeInk, 20) << "the life";
+    Tarvel::Globals::VARS.score = 88888;
+    scene.render();
+    EXPECT_GT(topInk(magenta), 3 * oneDigit) << "five digits";
+
+    GameTest::setKeys({{"HUD_SCORE_TEXT", ""}});
+    scene.render();
+    EXPECT_EQ(topInk(magenta), 0) << "an empty text shows nothing";
+    EXPECT_EQ(topInk(yellow), lifeInk) << "the other readings stay";
 }
 
 } // namespace
