@@ -1,6 +1,7 @@
 #include "Font/ScaledFont.h"
 
 #include "Font/I_FontManager.h"
+#include "MatSys/I_Color.h"
 #include "Util/Fatal.h"
 
 #include <algorithm>
@@ -54,7 +55,30 @@ FTPoint ScaledFont::display(const std::string& text, const FTPoint& position,
         return position;
     }
     // Our own defaults go first: the font may be shared with another scaled font.
-    return m_font->display(text, position, color ? color : m_color, texture ? texture : m_texture);
+    MatSys::I_Color* useColor = color ? color : m_color;
+    MatSys::I_Texture* useTexture = texture ? texture : m_texture;
+    if (m_outlinePercent > 0 && useColor) {
+        const int width = std::max(1, (m_size * m_outlinePercent + 50) / 100);
+        const Util::RGBA own = useColor->RGBA();
+        useColor->RGBA() = m_outlineColor;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx != 0 || dy != 0) {
+                    m_font->display(
+                        text,
+                        FTPoint(position.X() + dx * width, position.Y() + dy * width, position.Z()),
+                        useColor, nullptr);
+                }
+            }
+        }
+        useColor->RGBA() = own;
+    }
+    return m_font->display(text, position, useColor, useTexture);
+}
+
+void ScaledFont::setOutline(const Util::RGBA& color, int percentOfSize) {
+    m_outlineColor = color;
+    m_outlinePercent = std::max(percentOfSize, 0);
 }
 
 void ScaledFont::setWidthHeightPers(int widthPer, int heightPer) {

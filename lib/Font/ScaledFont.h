@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Font/I_Font.h"
+#include "Util/RGBA.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ public:
                     MatSys::I_Color* color = nullptr,
                     MatSys::I_Texture* texture = nullptr) override;
 
+    // A rim of the colour around every letter, percent of the point size wide (at least a
+    // pixel; 0 percent: none), so that the text reads on any background. The rim is the text
+    // drawn in that colour at the eight points around it, before the text itself; it needs a
+    // colour object to draw with.
+    virtual void setOutline(const Util::RGBA& color, int percentOfSize);
     virtual void setWidthHeightPers(int widthPer, int heightPer);
     // Kept sorted.
     virtual void setRangeSizes(const std::vector<int>& sizes);
@@ -56,6 +62,8 @@ private:
     int m_screenWidth;
     int m_screenHeight;
     float m_rowHeight = 0.0f;
+    Util::RGBA m_outlineColor;
+    int m_outlinePercent = 0;
 };
 
 } // namespace AFont

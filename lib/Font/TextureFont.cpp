@@ -73,7 +73,13 @@ FTPoint TextureFont::display(const std::string& text, const FTPoint& position,
         glActiveTexture(GL_TEXTURE0);
         glClientActiveTexture(GL_TEXTURE0);
     }
+    // Text goes over whatever is there: a near object drawn before must not hide it, and the
+    // text leaves the depth buffer as it was.
+    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     const FTPoint end = m_font->Render(text.c_str(), -1, position, FTPoint(), FTGL::RENDER_ALL);
+    glPopAttrib();
     if (useTexture) {
         useTexture->endUsing(unit);
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));

@@ -25,6 +25,12 @@ AutoScaledFont::AutoScaledFont(Game::GameManager* gameManager, AFont::I_FontMana
                         CFG::parser().getNumber<double>(prefix + "_ROW_GAP"), {}, 0, 0),
       ScreenWatcher(gameManager) {
     setRangeSizes(sizesFromCfg(prefix + "_FONT_SIZES"));
+    // An optional rim around the letters.
+    if (const std::string color = CFG::get(prefix + "_FONT_OUTLINE_COLOR"); !color.empty()) {
+        setOutline(Util::RGBA::fromPacked(
+                       CFG::parser().getNumber<unsigned int>(prefix + "_FONT_OUTLINE_COLOR", 16)),
+                   CFG::parser().getNumber<int>(prefix + "_FONT_OUTLINE_PER"));
+    }
     watchScreen();
 }
 

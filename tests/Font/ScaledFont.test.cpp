@@ -2,6 +2,7 @@
 
 #include "Font/FontManager.h"
 #include "MatSys/OGL/Color.h"
+#include "Util/RGBA.h"
 
 #include "FontTestSupport.h"
 #include "support/GLWindow.h"
@@ -154,6 +155,66 @@ TEST(ScaledFont, ASharedFontSurvivesTheOtherUserChangingSize) {
     ASSERT_FALSE(box.empty());
     EXPECT_EQ(box.y0, 10);
     EXPECT_NEAR(box.height(), 12, 1); // capital height at size 16
+}
+
+// Pixels of the window that pass the test.
+int countLit(int width, int height, const FontTest::PixelTest& test) {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int n = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        n += test(&pixels[i]) ? 1 : 0;
+    }
+    return n;
+}
+
+// White text on a white window cannot be read; with a dark rim it can, and the rim goes round
+// every letter. The text's own colour is given back. Text is drawn over a nearer object too:
+// what lies behind on the screen never hides it.
+TEST(ScaledFont, ARimMakesTextReadOnAnyBackgroundAndNothingHidesText) {
+    constexpr int W = 160, H = 64;
+    TestSupport::GLWindow window(W, H);
+    FontTest::pixelProjection(W, H);
+    FontFTGL::FontManager fonts(FontTest::DEJAVU_DIR);
+    ScaledFont font(&fonts, FontTest::DEJAVU, 100, 40, 0.0, {}, W, H);
+    ASSERT_EQ(font.getSize(), 25);
+    MatSys::OGL::Color white(Util::RGBA(255, 255, 255, 255));
+    auto dark = [](const unsigned char* p) { return p[0] < 60 && p[1] < 60 && p[2] < 60; };
+    auto draw = [&] {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        font.display("HOH", FTPoint(20, 20, 0), &white);
+    };
+    draw();
+    EXPECT_EQ(countLit(W, H, dark), 0) << "white on white";
+
+    font.setOutline(Util::RGBA(0, 0, 0, 255), 8);
+    draw();
+    const FontTest::Box rim = FontTest::litBox(W, H, dark);
+    ASSERT_FALSE(rim.empty());
+    EXPECT_GT(countLit(W, H, dark), 150);
+    // Two pixels (8 % of 25 points) on every side of the letters.
+    EXPECT_LE(rim.x0, 22);
+    EXPECT_EQ(rim.y0, 18);
+    EXPECT_EQ(white.RGBA(), Util::RGBA(255, 255, 255, 255));
+
+    // A near blue square written into the depth buffer, then red text over it.
+    font.setOutline(Util::RGBA(0, 0, 0, 255), 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glColor3f(0, 0, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(0, 0, 0.9f);
+    glVertex3f(W, 0, 0.9f);
+    glVertex3f(W, H, 0.9f);
+    glVertex3f(0, H, 0.9f);
+    glEnd();
+    MatSys::OGL::Color red(Util::RGBA(255, 0, 0, 255));
+    font.display("HOH", FTPoint(20, 20, 0), &red);
+    glDisable(GL_DEPTH_TEST);
+    EXPECT_GT(countLit(W, H, FontTest::red), 100);
 }
 
 } // namespace

@@ -8,8 +8,9 @@ a badger (grey, black and white) in the sky, and the row of single shots at the 
 
 # The menu's items sit below its title (which is yellow too) and left of the sun.
 MENU_ITEMS_BOX = (90, 170, 610, 390)
-# Above the field and the distant hills, where only sky, clouds, cows and badgers are seen.
-SKY_BOX = (0, 0, 800, 320)
+# Above the field and the distant hills, where only sky, clouds, cows and badgers are seen:
+# below the HUD's score and level, left of its barn and life.
+SKY_BOX = (0, 70, 690, 250)
 # Around the cannon, which stands at the bottom middle.
 CANNON_BOX = (300, 440, 200, 65)
 # The HUD's row of single shots; the boxes and crates of ten and a hundred sit above it.
