@@ -260,7 +260,7 @@ void GameView::drawHUD() {
     }
     GameHelper::RenderHelper(m_renderController).set2D(*m_viewBox);
     m_renderController->setBlending(true);
-    m_hud->display(player->getAmmo(), world->getLifePercent());
+    m_hud->display(player->getAmmo(), world->getLifePercent(), player->getEmptyFlash());
     drawHUDText(*world);
     m_renderController->setBlending(false);
 }

@@ -77,13 +77,24 @@ HUD::HUD() {
     m_lifeImage.reset(makeImage("LIFE_IMAGE"));
     m_lifeColor = GameHelper::GHUtil::getColorFromCfg("LIFE_COLOR");
     m_deadColor = GameHelper::GHUtil::getColorFromCfg("DEAD_COLOR");
+    m_emptyFlashColor = GameHelper::GHUtil::getColorFromCfg("EMPTY_FLASH_COLOR");
 }
 
 HUD::~HUD() = default;
 
-void HUD::display(int ammo, float lifePercent) {
+void HUD::display(int ammo, float lifePercent, long emptyFlashMs) {
     if (m_ammoImages.front()) {
         displayAmmo(ammo);
+        constexpr long BLINK_MS = 100;
+        if (emptyFlashMs > 0 && ((emptyFlashMs - 1) / BLINK_MS) % 2 == 1) {
+            GameHelper::ScreenImage* shot = m_ammoImages.front().get();
+            const int bottom = m_rows > 0 ? (m_rows - 1) * m_rowHeight : 0;
+            shot->setPos(m_startX + (m_rows > 0 ? (m_rows - 1) * m_rowOffset : 0),
+                         m_startY + bottom);
+            shot->setColor(m_emptyFlashColor);
+            shot->display();
+            shot->setColor(Util::RGBA(255, 255, 255, 255));
+        }
     }
     if (m_lifeImage) {
         Util::RGBA color = m_lifeColor;

@@ -23,8 +23,10 @@ public:
     HUD& operator=(const HUD&) = delete;
     virtual ~HUD();
 
-    // Inside a flat projection of the view box.
-    virtual void display(int ammo, float lifePercent);
+    // Inside a flat projection of the view box. While emptyFlashMs is above 0 (the cannon was
+    // fired with nothing left) the first place of the single shots blinks a shot tinted
+    // "EMPTY_FLASH_COLOR", a tenth of a second on and off.
+    virtual void display(int ammo, float lifePercent, long emptyFlashMs = 0);
 
 private:
     void displayAmmo(int ammo);
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<GameHelper::ScreenImage> m_lifeImage;
     Util::RGBA m_lifeColor;
     Util::RGBA m_deadColor;
+    Util::RGBA m_emptyFlashColor;
 };
 
 } // namespace Tarvel

@@ -86,6 +86,7 @@ void Player::handleEvent(EVT::I_Event* event) {
 }
 
 void Player::onUpdate(long ms) {
+    m_emptyFlash = std::max(0L, m_emptyFlash - std::max(ms, 0L));
     if (!m_turning) {
         return;
     }
@@ -162,6 +163,8 @@ MathStuff::Vector3<float> Player::getCowPos(float cowAngle) const {
 
 void Player::fire() {
     if (m_ammo <= 0) {
+        playGameSound("EMPTY_CANNON");
+        m_emptyFlash = EMPTY_FLASH_MS;
         return;
     }
     --m_ammo;

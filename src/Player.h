@@ -30,7 +30,12 @@ public:
     virtual void reset();
     virtual void incAmmo(int n);
     MathStuff::Vector3<float> getCowPos(float angle) const override;
+    // Without ammunition the cannon clicks ("EMPTY_CANNON") and its ammunition display
+    // flashes for EMPTY_FLASH_MS of game time.
     virtual void fire();
+    static constexpr long EMPTY_FLASH_MS = 400;
+    // Game time left of the flash; 0 when none.
+    long getEmptyFlash() const { return m_emptyFlash; }
     // One step towards minAngle.
     virtual void rotateCW();
     // One step towards maxAngle.
@@ -67,6 +72,7 @@ private:
     float m_lookUp;
     int m_ammo = 0;
     int m_shotsFired = 0;
+    long m_emptyFlash = 0;
     unsigned long m_badgerAliveTime;
     bool m_turnCW = false;
     bool m_turning = false;

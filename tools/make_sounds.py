@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Synthesises the game's sound effects and music into data/sounds/.
 
-Usage: tools/make_sounds.py [output directory]   (default: data/sounds beside tools/)
+Usage: tools/make_sounds.py [output directory [NAME ...]]   (default: data/sounds beside
+tools/; names given make only those sounds)
 
 Every sound is written as a WAV file (16-bit PCM, 22050 Hz, mono) and, through sox, as an
 Ogg Vorbis file of the same content. Noise comes from seeded generators and sox runs in its
@@ -161,6 +162,16 @@ def shoot():
     whoosh = lowpass(noise(0.6, 1, decay=0.16, attack=0.02),
                      lambda t: 2500.0 * math.exp(-t / 0.2) + 200.0, 2)
     return normalised(mixed((thump, 1.0), (whoosh, 1.4)))
+
+
+def empty_cannon():
+    """A dry double click: the cannon has nothing to fire."""
+    track = Track(0.2)
+    click = highpass(noise(0.03, 11, decay=0.006, attack=0.0005), 2500)
+    knock = tone(140, 0.06, "sine", attack=0.001, decay=0.015)
+    track.add(0.0, mixed((click, 1.0), (knock, 0.6)))
+    track.add(0.07, mixed((click, 0.7), (knock, 0.4)))
+    return track.finish()
 
 
 def badger_exp():
@@ -332,6 +343,7 @@ def game_music():
 
 SOUNDS = [
     ("SHOOT", shoot, "a thump and a whoosh", 3),
+    ("EMPTY_CANNON", empty_cannon, "a dry double click", 3),
     ("BADGER_EXP", badger_exp, "a pop", 3),
     ("COW_HIT_BADGER", cow_hit_badger, "a synthetic moo", 3),
     ("COW_HIT_COW", cow_hit_cow, "a boom", 3),
@@ -361,7 +373,11 @@ def main():
     sox = shutil.which("sox")
     if not sox:
         raise SystemExit("make_sounds: sox is needed for the Ogg Vorbis files")
+    # Names given after the folder make only those sounds.
+    only = {name.upper() for name in sys.argv[2:]}
     for name, make, _, quality in SOUNDS:
+        if only and name not in only:
+            continue
         wav = os.path.join(out, name.lower() + ".wav")
         write_wav(wav, make())
         subprocess.run([sox, "-R", wav, "-C", str(quality), os.path.join(out, name.lower() +

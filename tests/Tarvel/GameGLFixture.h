@@ -108,6 +108,7 @@ inline const Keys& renderKeys() {
         {"LIFE_IMAGE_ALLOW_SMALLER", "YES"},
         {"LIFE_COLOR", "00FF00FF"},
         {"DEAD_COLOR", "FF0000FF"},
+        {"EMPTY_FLASH_COLOR", "FF0000FF"},
     };
     return l_keys;
 }

@@ -58,6 +58,26 @@ TEST(HUD, ShowsAmmunitionAsCratesBoxesAndShotsOfBaseTen) {
     }
 }
 
+// Fired with nothing left: the first place of the single shots blinks a red shot, a tenth of
+// a second on and off, and nothing else of the ammunition shows.
+TEST(HUD, AnEmptyCannonBlinksTheFirstShot) {
+    GameGL gl;
+    Tarvel::HUD hud;
+    for (const auto& [flashMs, shown] :
+         {std::pair{0L, 0}, {400L, 1}, {301L, 1}, {300L, 0}, {150L, 1}, {100L, 0}, {1L, 0}}) {
+        SCOPED_TRACE(flashMs);
+        gl.clear();
+        GameHelper::RenderHelper(&gl.controller).set2D(GameGL::WIDTH, GameGL::HEIGHT);
+        gl.controller.setBlending(true);
+        hud.display(0, 100, flashMs);
+        gl.controller.setBlending(false);
+        EXPECT_EQ(countRow(gl, 2, GameTest::RED), shown);
+    }
+    // The picture keeps its own colour for the shots shown after.
+    show(gl, hud, 1, 100);
+    EXPECT_EQ(countRow(gl, 2, GameTest::WHITE), 1);
+}
+
 TEST(HUD, TintsTheLifeFromTheLifeColourTowardsTheDeadColour) {
     const struct {
         float life;
