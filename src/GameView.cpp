@@ -291,6 +291,18 @@ void GameView::drawHUDText(const GameWorld& world) {
          number(number(CFG::get("HUD_LIFE_TEXT"), "[LIFE]", std::max(world.getLife(), 0)),
                 "[MAX_LIFE]", world.getMaxLife())},
     };
+    // The points of each recent hit rise from where the cow was.
+    const int cueRise = cfg.getNumber<int>("HIT_CUE_RISE_PER");
+    const unsigned int cueColor = cfg.getNumber<unsigned int>("HIT_CUE_COLOR", 16);
+    const std::string cueText = CFG::get("HIT_CUE_TEXT");
+    for (const GameWorld::ScoreCue& cue : world.getScoreCues()) {
+        float x = 0.0f;
+        float y = 0.0f;
+        getScreenPos(cue.position, x, y);
+        const float rise = static_cast<float>(cueRise * cue.ageMs) / 1000.0f;
+        m_hudText->addText(number(cueText, "[POINTS]", cue.points), static_cast<int>(x),
+                           static_cast<int>(y - rise), cueColor);
+    }
     for (const auto& reading : readings) {
         if (reading.text.empty()) {
             continue;

@@ -12,6 +12,7 @@
 #include "Globals.h"
 #include "MyEventType.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvel {
@@ -99,9 +100,14 @@ void GameWorld::newLevel(int) {
     m_cows->clear();
     m_badgers->clear();
     m_tally = {};
+    m_scoreCues.clear();
 }
 
 void GameWorld::onUpdate(long ms) {
+    for (ScoreCue& cue : m_scoreCues) {
+        cue.ageMs += std::max(ms, 0L);
+    }
+    std::erase_if(m_scoreCues, [](const ScoreCue& cue) { return cue.ageMs > SCORE_CUE_MS; });
     m_cows->onUpdate(ms);
     m_badgers->onUpdate(ms);
     // Nothing moves and no radius changes during the rules below (radii slew on their timers),
@@ -144,6 +150,7 @@ void GameWorld::badgerHits() {
                 m_targets.objects[i]->explode(ESA::EXPLODE_CHAIN);
                 Globals::VARS.score += 2;
                 ++m_tally.shot;
+                m_scoreCues.push_back({.position = p, .points = 2});
                 if (firstHit) {
                     firstHit = false;
                     playGameSound("COW_HIT_BADGER");
@@ -179,6 +186,7 @@ void GameWorld::chainExplosions() {
             cow->explode(ESA::EXPLODE_CHAIN);
             Globals::VARS.score += 1;
             ++m_tally.chained;
+            m_scoreCues.push_back({.position = p, .points = 1});
             if (firstHit) {
                 firstHit = false;
                 playGameSound("COW_HIT_COW");

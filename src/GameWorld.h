@@ -21,6 +21,15 @@ class ESA;
 // every hit, chain explosion, lost life and the end of the game.
 class GameWorld {
 public:
+    // Points a hit has just scored, where the cow was, for the view to show for a while.
+    struct ScoreCue {
+        MathStuff::Vector3<float> position;
+        int points = 0;
+        long ageMs = 0;
+    };
+    // How long a cue is kept, in game time.
+    static constexpr long SCORE_CUE_MS = 1000;
+
     // How the cows of the level have ended so far.
     struct Tally {
         int shot = 0;
@@ -47,6 +56,7 @@ public:
     // Deletes every cow and badger and clears the tally; the life stays.
     virtual void newLevel(int level);
     const Tally& getTally() const { return m_tally; }
+    const std::vector<ScoreCue>& getScoreCues() const { return m_scoreCues; }
 
     const Game::I_View* getView() const { return m_view; }
     int getLife() const { return m_life; }
@@ -76,6 +86,7 @@ private:
     int m_maxLife;
     int m_life;
     Tally m_tally;
+    std::vector<ScoreCue> m_scoreCues;
 
     // Scratch space of the pass, kept to avoid allocating every pass.
     Bodies m_flying;

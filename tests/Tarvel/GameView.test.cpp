@@ -366,7 +366,10 @@ TEST(GameView, TheHUDWritesTheScoreTheLevelAndTheLife) {
                  {"HUD_LIFE_TEXT", "[LIFE]/[MAX_LIFE]"},
                  {"HUD_LIFE_COLOR", "FFFF00FF"},
                  {"HUD_LIFE_XPER", "70"},
-                 {"HUD_LIFE_YPER", "10"}});
+                 {"HUD_LIFE_YPER", "10"},
+                 {"HIT_CUE_TEXT", "+[POINTS]"},
+                 {"HIT_CUE_COLOR", "FF80C0FF"},
+                 {"HIT_CUE_RISE_PER", "10"}});
     auto magenta = [](const unsigned char* p) { return p[0] > 200 && p[1] < 80 && p[2] > 200; };
     auto cyan = [](const unsigned char* p) { return p[0] < 80 && p[1] > 200 && p[2] > 200; };
     auto yellow = [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] < 80; };
@@ -386,6 +389,38 @@ TEST(GameView, TheHUDWritesTheScoreTheLevelAndTheLife) {
     scene.render();
     EXPECT_EQ(topInk(magenta), 0) << "an empty text shows nothing";
     EXPECT_EQ(topInk(yellow), lifeInk) << "the other readings stay";
+
+    // A badger's hit: "+2" in pink where the cow was, rising as it ages.
+    scene.cow(V(-15, 10, 0), 1, 3);
+    scene.badger(V(-15, 10, 1), 1, 1);
+    scene.world->onUpdate(0);
+    auto pink = [](const unsigned char* p) {
+        return p[0] > 200 && p[1] > 90 && p[1] < 170 && p[2] > 150;
+    };
+    auto pinkHeight = [&] {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(GameGL::WIDTH) * GameGL::HEIGHT *
+                                          4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, GameGL::WIDTH, GameGL::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        double sum = 0;
+        int n = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            if (pink(&pixels[i])) {
+                sum += static_cast<double>(i / 4 / GameGL::WIDTH);
+                ++n;
+            }
+        }
+        return std::pair{n, n == 0 ? 0.0 : sum / n};
+    };
+    scene.render();
+    const auto [ink, height] = pinkHeight();
+    EXPECT_GT(ink, 20);
+    const int cowY = scene.windowPos(V(-15, 10, 0)).second;
+    EXPECT_NEAR(height, cowY, 40);
+    scene.world->onUpdate(500);
+    scene.render();
+    // Half a second at 10 % of 600 pixels a second.
+    EXPECT_NEAR(pinkHeight().second, height + 30, 6);
 }
 
 } // namespace

@@ -123,6 +123,21 @@ TEST_F(GameWorldTest, ExplosionsSetOffTheCowsTheyTouchInListOrder) {
     EXPECT_EQ(Tarvel::Globals::VARS.score, 4);
     EXPECT_EQ(log.sounds,
               (std::vector<std::string>{"COW_HIT_BADGER", "COW_HIT_COW", "COW_HIT_COW"}));
+
+    // Every hit leaves its points where the cow was, for a second of game time.
+    const auto& cues = world->getScoreCues();
+    ASSERT_EQ(cues.size(), 3u);
+    EXPECT_EQ(cues[0].points, 2);
+    EXPECT_EQ(cues[0].position, V(0, 100, 0));
+    EXPECT_EQ(cues[1].points, 1);
+    EXPECT_EQ(cues[1].position, V(5, 100, 0));
+    EXPECT_EQ(cues[2].points, 1);
+    EXPECT_EQ(cues[2].position, V(10, 100, 0));
+    world->onUpdate(Tarvel::GameWorld::SCORE_CUE_MS);
+    EXPECT_EQ(cues.size(), 3u);
+    EXPECT_EQ(cues[0].ageMs, Tarvel::GameWorld::SCORE_CUE_MS);
+    world->onUpdate(1);
+    EXPECT_TRUE(cues.empty());
 }
 
 TEST_F(GameWorldTest, GroundedCowsCostLifeAndEndTheGame) {
