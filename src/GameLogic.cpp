@@ -20,6 +20,7 @@
 #include "Input/I_RelativeScreenAreaFactory.h"
 #include "Input/InputController.h"
 #include "InputEventManager.h"
+#include "KeyBindings.h"
 #include "MatSys/I_Color.h"
 #include "ModelSys/ModelSystemFacade.h"
 #include "MyEventType.h"
@@ -177,6 +178,10 @@ void GameLogic::newGame() {
     if (!m_inputController->init(layout, &factory)) {
         FATAL_ABORT("Failed to create " + m_controllerName + " InputController using " + layout +
                     ": " + m_inputController->getProblem());
+    }
+    if (!m_replay) {
+        // The player's own keys replace the layout's for their actions.
+        KeyBindings::apply(m_inputController->getSwitchController());
     }
     if (m_inputController->getName() != m_controllerName) {
         Util::warnOnce("Input layout " + layout + ": INPUT_CONTROLLER_NAME is \"" +

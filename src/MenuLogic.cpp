@@ -2,10 +2,13 @@
 
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
+#include "ControlsView.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
+#include "EVT/Event_Key.h"
 #include "Game/GameManager.h"
+#include "Game/I_View.h"
 #include "Game/ViewManager.h"
 #include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/GHUtil.h"
@@ -16,8 +19,10 @@
 #include "GameHelper/ViewBoxHelper.h"
 #include "Globals.h"
 #include "Input/InputController.h"
+#include "KeyBindings.h"
 #include "MatSys/MaterialSystemFacade.h"
 #include "MatSys/TextureStore.h"
+#include "Menu/MenuItemChoice.h"
 #include "Menu/MenuItemHelper.h"
 #include "Menu/MenuItemMultiChoice.h"
 #include "Menu/MenuPage.h"
@@ -27,6 +32,8 @@
 #include "Settings.h"
 #include "Util/RGBA.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace Tarvel {
@@ -34,7 +41,7 @@ namespace Tarvel {
 namespace {
 
 // Item ids the pages report.
-enum MainItem { MAIN_QUIT = 0, MAIN_START = 1, MAIN_OPTIONS = 2 };
+enum MainItem { MAIN_QUIT = 0, MAIN_START = 1, MAIN_OPTIONS = 2, MAIN_CONTROLS = 3 };
 enum OptionItem {
     OPTION_BACK = 0,
     OPTION_WORLD_LIFE = 3,
@@ -43,8 +50,11 @@ enum OptionItem {
     OPTION_SOUND = 6,
     OPTION_MUSIC = 7,
     OPTION_FULLSCREEN = 8,
-    OPTION_RESOLUTION = 9
+    OPTION_RESOLUTION = 9,
+    OPTION_KEYS = 10
 };
+// The keys page's back item; its action items report their place in KeyBindings::actions().
+constexpr int KEYS_BACK = 100;
 // The game style played by pointing, with mouse aiming on.
 const std::string HEADTRACKER = "HEADTRACKER";
 // The item id of a page's exit report.
@@ -66,6 +76,50 @@ MatSys::I_Texture* menuTexture(ModelSys::ModelSystemFacade* modelSystem) {
 
 MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem, const std::string& key) {
     return modelSystem ? modelSystem->getColor(CFG::get(key)) : nullptr;
+}
+
+// An item that shows a text of its own beside its label and reports when it is chosen.
+class TextOptionItem : public Menu::MenuItemChoice<MenuLogic> {
+public:
+    using Menu::MenuItemChoice<MenuLogic>::MenuItemChoice;
+    std::string getOptionText() const override { return m_text; }
+    void setOptionText(std::string text) { m_text = std::move(text); }
+
+private:
+    std::string m_text;
+};
+
+// Takes every key event while it is shown, so none reaches the menu, and hands on the first
+// key that goes down.
+class KeyCatcher : public Game::I_View {
+public:
+    explicit KeyCatcher(std::function<void(unsigned char)> caught) : m_caught(std::move(caught)) {}
+    void setPause(bool) override {}
+    void setScreenSize(int, int) override {}
+    void onUpdate(long) override {}
+    void onRender() override {}
+    EVT::I_Event* onInput(EVT::I_Event* event) override {
+        if (event->type != EVT::ET_KEY) {
+            return event;
+        }
+        if (const auto* key = dynamic_cast<EVT::Event_Key*>(event);
+            key != nullptr && key->pressed && key->key != EVT::Event_Key::KEY_NONE) {
+            m_caught(static_cast<unsigned char>(key->key));
+        }
+        return nullptr;
+    }
+    Game::ViewBox getViewBox() const override { return {}; }
+
+private:
+    std::function<void(unsigned char)> m_caught;
+};
+
+std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
 }
 
 } // namespace
@@ -114,6 +168,8 @@ void MenuLogic::onEnter(const std::string&, const std::string&) {
 
     buildMainPage();
     buildOptionsPage();
+    buildControlsPage();
+    buildKeysPage();
     showPage(MAIN_PAGE);
 
     if (cfg.getFlag("MUSIC_ON")) {
@@ -130,6 +186,7 @@ void MenuLogic::buildMainPage() {
                                           m_pages[MAIN_PAGE].get());
     items.addItem(CFG::get("MAIN_MENU_START"), MAIN_START);
     items.addItem(CFG::get("MAIN_MENU_OPTIONS"), MAIN_OPTIONS);
+    items.addItem(CFG::get("MAIN_MENU_CONTROLS"), MAIN_CONTROLS);
     items.addItem(CFG::get("MAIN_MENU_QUIT"), MAIN_QUIT);
 }
 
@@ -159,13 +216,134 @@ void MenuLogic::buildOptionsPage() {
     selected = settings.getResolutions(options);
     CFG::parser().getStrings("OFFON_MENU_OPTIONS", options);
     items.addItem(CFG::get("OPTION_MENU_RESOLUTION"), OPTION_RESOLUTION, options, selected);
+    items.addItem(CFG::get("OPTION_MENU_KEYS"), OPTION_KEYS);
     items.addItem(CFG::get("OPTION_MENU_BACK"), OPTION_BACK);
 }
 
+void MenuLogic::buildControlsPage() {
+    Menu::MenuPageBuilder<MenuLogic> builder(this);
+    m_pages[CONTROLS_PAGE].reset(builder.makePage(&MenuLogic::controlsChoice));
+    Menu::MenuItemHelper<MenuLogic> items(this, &MenuLogic::controlsChoice,
+                                          m_pages[CONTROLS_PAGE].get());
+    items.addItem(CFG::get("OPTION_MENU_BACK"), OPTION_BACK);
+}
+
+void MenuLogic::buildKeysPage() {
+    Menu::MenuPageBuilder<MenuLogic> builder(this);
+    Menu::MenuPage* page = builder.makePage(&MenuLogic::keysChoice);
+    m_pages[KEYS_PAGE].reset(page);
+    const Menu::MenuCallBack<MenuLogic> callBack(this, &MenuLogic::keysChoice);
+    const std::vector<KeyBindings::Action>& actions = KeyBindings::actions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (!actions[i].settingsKey.empty()) {
+            page->addItem(
+                new TextOptionItem(CFG::get(actions[i].labelKey), static_cast<int>(i), callBack));
+        }
+    }
+    page->addItem(
+        new Menu::MenuItemChoice<MenuLogic>(CFG::get("OPTION_MENU_BACK"), KEYS_BACK, callBack));
+    showActionKeys();
+}
+
+void MenuLogic::showActionKeys() {
+    if (!m_pages[KEYS_PAGE]) {
+        return;
+    }
+    const std::vector<KeyBindings::Binding> bindings =
+        KeyBindings::read(CFG::get("GAME_INPUT_CFG"));
+    for (const auto& item : m_pages[KEYS_PAGE]->getItemList()) {
+        auto* keyItem = dynamic_cast<TextOptionItem*>(item.get());
+        if (keyItem == nullptr || keyItem->getId() < 0 ||
+            keyItem->getId() >= static_cast<int>(bindings.size())) {
+            continue;
+        }
+        std::string keys;
+        for (const Input::TriggerId& trigger : bindings[keyItem->getId()].triggers) {
+            if (trigger.getType() == Input::TriggerId::KEY) {
+                keys += (keys.empty() ? "" : ", ") + KeyBindings::readableName(trigger);
+            }
+        }
+        keyItem->setOptionText(keys.empty() ? CFG::get("CONTROLS_UNBOUND") : keys);
+    }
+}
+
 void MenuLogic::showPage(Page page) {
+    stopWaitingForKey();
+    // The controls are read when they are shown, so they show the keys just chosen.
+    m_controls.reset();
+    if (page == CONTROLS_PAGE) {
+        m_controls = std::make_unique<ControlsView>(m_gameManager);
+    }
     // Each page has a title of its own.
-    m_menuHelper->setPage(m_pages[page].get(),
-                          CFG::get(page == OPTIONS_PAGE ? "OPTIONS_TITLE" : "GAME_TITLE"));
+    static const char* const l_titles[PAGE_COUNT] = {"GAME_TITLE", "OPTIONS_TITLE",
+                                                     "CONTROLS_TITLE", "KEYS_TITLE"};
+    m_menuHelper->setPage(m_pages[page].get(), CFG::get(l_titles[page]));
+}
+
+void MenuLogic::stopWaitingForKey() {
+    if (m_keyCatcher) {
+        m_gameManager->getViewManager()->remove(m_keyCatcher.get());
+    }
+    if (m_waitingAction >= 0) {
+        m_waitingAction = -1;
+        showActionKeys();
+    }
+}
+
+void MenuLogic::keysChoice(const Menu::CallBackInfo& info) {
+    const int count = static_cast<int>(KeyBindings::actions().size());
+    if (info.itemId < 0 || info.itemId >= count) {
+        showPage(OPTIONS_PAGE);
+        return;
+    }
+    stopWaitingForKey();
+    for (const auto& item : m_pages[KEYS_PAGE]->getItemList()) {
+        if (auto* keyItem = dynamic_cast<TextOptionItem*>(item.get());
+            keyItem != nullptr && keyItem->getId() == info.itemId) {
+            keyItem->setOptionText(CFG::get("KEYS_WAITING_TEXT"));
+        }
+    }
+    m_waitingAction = info.itemId;
+    if (!m_keyCatcher) {
+        m_keyCatcher = std::make_unique<KeyCatcher>([this](unsigned char key) { keyCaught(key); });
+    }
+    // On top of the menu, so the key never reaches it.
+    m_gameManager->getViewManager()->add(m_keyCatcher.get());
+}
+
+void MenuLogic::keyCaught(unsigned char key) {
+    const int index = m_waitingAction;
+    if (index < 0) {
+        return;
+    }
+    const KeyBindings::Action& action = KeyBindings::actions()[static_cast<std::size_t>(index)];
+    std::string refusal;
+    if (key != EVT::Event_Key::KEY_ESC) {
+        const std::vector<KeyBindings::Binding> bindings =
+            KeyBindings::read(CFG::get("GAME_INPUT_CFG"));
+        if (const KeyBindings::Action* user = KeyBindings::keyUser(bindings, key, &action)) {
+            refusal = replaced(replaced(CFG::get("KEYS_TAKEN_TEXT"), "[KEY]",
+                                        KeyBindings::readableName(Input::TriggerId::forKey(key))),
+                               "[ACTION]", CFG::get(user->labelKey));
+        } else {
+            Settings::instance().setActionKey(action.settingsKey, KeyBindings::keyText(key));
+        }
+    }
+    stopWaitingForKey();
+    if (refusal.empty()) {
+        return;
+    }
+    for (const auto& item : m_pages[KEYS_PAGE]->getItemList()) {
+        if (auto* keyItem = dynamic_cast<TextOptionItem*>(item.get());
+            keyItem != nullptr && keyItem->getId() == index) {
+            keyItem->setOptionText(refusal);
+        }
+    }
+}
+
+void MenuLogic::controlsChoice(const Menu::CallBackInfo&) {
+    // The back item and leaving the page both go back.
+    showPage(MAIN_PAGE);
 }
 
 std::string MenuLogic::onUpdate(long) {
@@ -179,6 +357,12 @@ std::string MenuLogic::onUpdate(long) {
 
 void MenuLogic::doExit(const std::string&) {
     m_frameRate.leave();
+    if (m_keyCatcher) {
+        m_gameManager->getViewManager()->remove(m_keyCatcher.get());
+        m_keyCatcher.reset();
+    }
+    m_waitingAction = -1;
+    m_controls.reset();
     if (m_slideshow) {
         m_gameManager->getViewManager()->remove(m_slideshow.get());
         m_slideshow.reset();
@@ -198,6 +382,9 @@ void MenuLogic::mainMenuChoice(const Menu::CallBackInfo& info) {
         break;
     case MAIN_OPTIONS:
         showPage(OPTIONS_PAGE);
+        break;
+    case MAIN_CONTROLS:
+        showPage(CONTROLS_PAGE);
         break;
     case MAIN_QUIT:
         m_nextState = STATE_QUIT;
@@ -253,6 +440,9 @@ void MenuLogic::optionMenuChoice(const Menu::CallBackInfo& info) {
         break;
     case OPTION_RESOLUTION:
         settings.setResolution(info.optionText);
+        break;
+    case OPTION_KEYS:
+        showPage(KEYS_PAGE);
         break;
     case OPTION_BACK:
     case PAGE_EXIT:

@@ -9,7 +9,8 @@
 
 namespace Game {
 class GameManager;
-}
+class I_View;
+} // namespace Game
 namespace GameHelper {
 class AutoScaledFont;
 class MenuLogicHelper;
@@ -20,6 +21,8 @@ class MenuPage;
 }
 
 namespace Tarvel {
+
+class ControlsView;
 
 // The main menu and the options menu over a slideshow of background pictures. Options change
 // the settings as soon as they are stepped. The shared services come from Globals.
@@ -44,13 +47,24 @@ public:
     // menu's event handling, so the menu must not be torn down from here.
     void mainMenuChoice(const Menu::CallBackInfo& info);
     void optionMenuChoice(const Menu::CallBackInfo& info);
+    void controlsChoice(const Menu::CallBackInfo& info);
+    // An action's item waits for the next key press; any other item goes back.
+    void keysChoice(const Menu::CallBackInfo& info);
 
 private:
     MenuFrameRate m_frameRate;
-    enum Page { MAIN_PAGE = 0, OPTIONS_PAGE = 1, PAGE_COUNT = 2 };
+    enum Page { MAIN_PAGE = 0, OPTIONS_PAGE = 1, CONTROLS_PAGE = 2, KEYS_PAGE = 3, PAGE_COUNT = 4 };
 
     void buildMainPage();
     void buildOptionsPage();
+    void buildControlsPage();
+    void buildKeysPage();
+    // The key pressed while an action's item waits for one: Escape keeps the action's keys, a
+    // key another action has is refused with a message on the item, any other key is bound.
+    void keyCaught(unsigned char key);
+    void stopWaitingForKey();
+    // The keys page's items show the actions' keys as the game would bind them now.
+    void showActionKeys();
     void showPage(Page page);
     // Makes an option item of the options page show another option, without a report.
     void showOption(int itemId, int index);
@@ -60,6 +74,10 @@ private:
     std::unique_ptr<GameHelper::MenuLogicHelper> m_menuHelper;
     std::unique_ptr<Menu::MenuPage> m_pages[PAGE_COUNT];
     std::unique_ptr<GameHelper::AutoScaledFont> m_font;
+    std::unique_ptr<ControlsView> m_controls;
+    std::unique_ptr<Game::I_View> m_keyCatcher;
+    // The place in KeyBindings::actions() of the action waiting for a key, or -1.
+    int m_waitingAction = -1;
     std::string m_nextState;
 };
 

@@ -2,6 +2,7 @@
 
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
+#include "ControlsView.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "Game/GameManager.h"
@@ -30,6 +31,7 @@ constexpr int QUIT_ITEM = 0;
 constexpr int RESUME_ITEM = 1;
 constexpr int CONFIRM_NO_ITEM = 2;
 constexpr int CONFIRM_YES_ITEM = 3;
+constexpr int CONTROLS_ITEM = 4;
 constexpr int PAGE_EXIT = -1;
 
 // Told by the destructor: the game is going away, so nothing is resumed.
@@ -75,6 +77,7 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
     Menu::MenuItemHelper<PausedLogic> items(this, &PausedLogic::menuChoice, m_page.get());
     items.addItem(CFG::get("PAUSE_MENU_QUIT"), QUIT_ITEM);
     items.addItem(CFG::get("PAUSE_MENU_RESUME"), RESUME_ITEM);
+    items.addItem(CFG::get("PAUSE_MENU_CONTROLS"), CONTROLS_ITEM);
     m_menuHelper->setPage(m_page.get(), CFG::get("PAUSED_TITLE"));
 
     // Ending a game is asked again, "no" first: the inputs that choose in the menu also fire
@@ -85,6 +88,11 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
                                                    m_confirmPage.get());
     confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_NO"), CONFIRM_NO_ITEM);
     confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_YES"), CONFIRM_YES_ITEM);
+
+    m_controlsPage.reset(
+        Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::controlsChoice));
+    Menu::MenuItemHelper<PausedLogic>(this, &PausedLogic::controlsChoice, m_controlsPage.get())
+        .addItem(CFG::get("OPTION_MENU_BACK"), RESUME_ITEM);
 
     m_fromState = from;
     m_nextState.clear();
@@ -97,6 +105,12 @@ void PausedLogic::menuChoice(const Menu::CallBackInfo& info) {
         break;
     case RESUME_ITEM:
         m_nextState = m_fromState;
+        break;
+    case CONTROLS_ITEM:
+        if (m_menuHelper && m_controlsPage) {
+            m_controls = std::make_unique<ControlsView>(m_gameManager);
+            m_menuHelper->setPage(m_controlsPage.get(), CFG::get("CONTROLS_TITLE"));
+        }
         break;
     case PAGE_EXIT:
         if (CFG::parser().getFlag("MENU_ESCAPE_QUITS")) {
@@ -115,6 +129,13 @@ void PausedLogic::confirmChoice(const Menu::CallBackInfo& info) {
         m_nextState = STATE_QUIT;
     } else if (m_menuHelper && m_page) {
         // "No" and leaving the page go back to the pause menu.
+        m_menuHelper->setPage(m_page.get(), CFG::get("PAUSED_TITLE"));
+    }
+}
+
+void PausedLogic::controlsChoice(const Menu::CallBackInfo&) {
+    m_controls.reset();
+    if (m_menuHelper && m_page) {
         m_menuHelper->setPage(m_page.get(), CFG::get("PAUSED_TITLE"));
     }
 }
@@ -150,9 +171,11 @@ void PausedLogic::doExit(const std::string& exitCode) {
 
 void PausedLogic::removeMenu() {
     // The helper first: it removes the view, which draws the page with the font.
+    m_controls.reset();
     m_menuHelper.reset();
     m_page.reset();
     m_confirmPage.reset();
+    m_controlsPage.reset();
     m_font.reset();
     m_nextState.clear();
 }

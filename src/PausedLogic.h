@@ -20,6 +20,8 @@ class MenuPage;
 
 namespace Tarvel {
 
+class ControlsView;
+
 // The pause menu over the paused game: resume it or quit it, which is asked again. The game
 // state stays alive behind it; quitting asks that state to tear the game down.
 class PausedLogic : public Game::I_LogicState {
@@ -33,7 +35,8 @@ public:
     ~PausedLogic() override;
 
     void setPause(bool paused) override;
-    // Builds the menu with the quit item (id 0) and the resume item (id 1).
+    // Builds the menu with the quit item (id 0), the resume item (id 1) and the controls item
+    // (id 4).
     void onEnter(const std::string& fromState, const std::string& exitCode) override;
     // The chosen state once there is one: "QUIT" (the game has then been torn down) or the
     // state the game was paused from.
@@ -44,6 +47,8 @@ public:
     void menuChoice(const Menu::CallBackInfo& info);
     // The page that asks whether the game is really to end: "no" (id 2), "yes" (id 3).
     void confirmChoice(const Menu::CallBackInfo& info);
+    // The controls page: its back item and leaving it go back to the pause menu.
+    void controlsChoice(const Menu::CallBackInfo& info);
 
 private:
     MenuFrameRate m_frameRate;
@@ -54,6 +59,8 @@ private:
     std::unique_ptr<GameHelper::MenuLogicHelper> m_menuHelper;
     std::unique_ptr<Menu::MenuPage> m_page;
     std::unique_ptr<Menu::MenuPage> m_confirmPage;
+    std::unique_ptr<Menu::MenuPage> m_controlsPage;
+    std::unique_ptr<ControlsView> m_controls;
     std::unique_ptr<GameHelper::AutoScaledFont> m_font;
     std::string m_nextState;
     std::string m_fromState;

@@ -167,6 +167,10 @@ int Settings::getResolutions(std::vector<std::string>& out) const {
     return static_cast<int>(out.size()) - 1;
 }
 
+void Settings::setActionKey(const std::string& key, const std::string& keyName) {
+    setChoice(key, keyName);
+}
+
 void Settings::setResolution(const std::string& resolution) {
     std::vector<std::string> pieces;
     Util::splitString(resolution, "x", pieces, true, true);
@@ -264,6 +268,12 @@ std::string Settings::settingsText(const std::string& fileName,
     for (const char* key : SETTINGS_KEYS) {
         if (!entries.count(key)) {
             keys.emplace_back(key);
+        }
+    }
+    // Chosen keys that are written only once chosen (the player's own keys).
+    for (const std::string& key : m_chosen) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
         }
     }
     std::string text = FILE_HEADER;

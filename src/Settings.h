@@ -51,6 +51,9 @@ public:
     int getResolutions(std::vector<std::string>& out) const;
     // "WxH" resizes the window at once; text that is not two sizes does nothing.
     void setResolution(const std::string& resolution);
+    // The player's own key for an action (KeyBindings): the settings key and the key's name as
+    // layouts write it. Kept only once chosen, so the shipped layout's keys hold until then.
+    void setActionKey(const std::string& key, const std::string& keyName);
 
     // Writes the keys of the file already there (sorted) and then the settings keys it lacks.
     // A settings key gets what this run changed (the player's choices, the window size, a new

@@ -445,6 +445,31 @@ TEST_F(PausingGameTest, ATurnHeldIntoAPauseEndsThere) {
     EXPECT_EQ(player->getAngle(), turned);
 }
 
+// The player's own fire key, from the settings, replaces the layout's key when the game builds
+// its input: it fires, and Space, the layout's key, no longer does.
+struct PlayersKeyGameTest : GameLogicTest {
+    PlayersKeyGameTest() : GameLogicTest({{"KEY_FIRE", "k"}}) {}
+};
+
+TEST_F(PlayersKeyGameTest, ReplacesTheLayoutsKeyForItsAction) {
+    Recorder fires{{Tarvel::ET_FIRE}};
+    pass();
+    Tarvel::Player* player = game->getPlayer();
+    ASSERT_NE(player, nullptr);
+    const int ammo = player->getAmmo();
+    const auto tap = [this](char k) {
+        key(k, true);
+        pass();
+        key(k, false);
+        pass();
+    };
+    tap(' ');
+    EXPECT_EQ(fires.counts[Tarvel::ET_FIRE], 0);
+    tap('k');
+    EXPECT_EQ(fires.counts[Tarvel::ET_FIRE], 1);
+    EXPECT_EQ(player->getAmmo(), ammo - 1);
+}
+
 // Before the first game and after teardown there is no cannon whose shots could be counted.
 TEST(GameLogicNoGameTest, EventsWithoutAGameAreHarmless) {
     GameTest::useGameKeys(gameKeys());

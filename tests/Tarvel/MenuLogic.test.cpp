@@ -17,10 +17,14 @@
 #include "Settings.h"
 
 #include "GameGLFixture.h"
+#include "LogicStateTestSupport.h"
+#include "RecordingFonts.h"
+#include "support/TempDir.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -28,6 +32,7 @@
 
 namespace {
 
+using GameTest::Drawn;
 using GameTest::GameGL;
 using GameTest::Keys;
 
@@ -72,6 +77,7 @@ const Keys MENU_KEYS = {
     {"GAME_TITLE", "Tarvel"},
     {"MAIN_MENU_START", "Start"},
     {"MAIN_MENU_OPTIONS", "Options"},
+    {"MAIN_MENU_CONTROLS", "Controls"},
     {"MAIN_MENU_QUIT", "Quit"},
     {"OPTION_MENU_WORLD_LIFE", "Life"},
     {"OPTION_MENU_GAME_STYLE", "Style"},
@@ -80,7 +86,28 @@ const Keys MENU_KEYS = {
     {"OPTION_MENU_MUSIC", "Music"},
     {"OPTION_MENU_FULLSCREEN", "Full screen"},
     {"OPTION_MENU_RESOLUTION", "Resolution"},
+    {"OPTION_MENU_KEYS", "Keys"},
     {"OPTION_MENU_BACK", "Back"},
+    // The controls: labels yellow, inputs cyan, from a layout of keys of its own.
+    {"GAME_INPUT_CFG", TestSupport::dataPath("states/G/controls.cfg")},
+    {"CONTROLS_TITLE", "Controls"},
+    {"KEYS_TITLE", "Keys"},
+    {"CONTROLS_TURN_LEFT", "Turn left"},
+    {"CONTROLS_TURN_RIGHT", "Turn right"},
+    {"CONTROLS_FIRE", "Fire"},
+    {"CONTROLS_PAUSE", "Pause"},
+    {"CONTROLS_MOUSE_AIM", "Mouse aiming"},
+    {"CONTROLS_DWELL", "Pointer at rest"},
+    {"CONTROLS_UNBOUND", "none"},
+    {"KEYS_WAITING_TEXT", "Press a key"},
+    {"KEYS_TAKEN_TEXT", "[KEY] is for [ACTION]"},
+    {"CONTROLS_FONT_WIDTH_PER", "2"},
+    {"CONTROLS_FONT_HEIGHT_PER", "4"},
+    {"CONTROLS_YPER", "50"},
+    {"CONTROLS_LABEL_XPER", "10"},
+    {"CONTROLS_INPUTS_XPER", "40"},
+    {"CONTROLS_LABEL_COLOR", "FFFF00FF"},
+    {"CONTROLS_INPUTS_COLOR", "00FFFFFF"},
     {"OFF_ON_MENU_OPTIONS", "Off, On"},
     {"OFFON_MENU_OPTIONS", ""},
     {"MENU_ESCAPE_QUITS", ""},
@@ -158,7 +185,7 @@ void menuEvent(int type, int index) {
 }
 
 // Places of the items on the pages.
-enum { START = 0, OPTIONS = 1, QUIT = 2 };
+enum { START = 0, OPTIONS = 1, CONTROLS = 2, QUIT = 3 };
 enum {
     LIFE = 0,
     STYLE = 1,
@@ -167,14 +194,17 @@ enum {
     MUSIC = 4,
     FULLSCREEN = 5,
     RESOLUTION = 6,
-    BACK = 7
+    KEYS = 7,
+    BACK = 8
 };
+// Places on the keys page.
+enum { TURN_LEFT_KEY = 0, FIRE_KEY = 2 };
 
 // The menus as the game runs them, with the game's transitions, in the real window with the
 // game's services and a font manager; entered at the first update.
 class MenuTest : public ::testing::Test {
 protected:
-    explicit MenuTest(const Keys& changes = {}) : gl(withMenuKeys(changes)), fonts(FONTS) {
+    explicit MenuTest(const Keys& changes = {}) : gl(withMenuKeys(changes)) {
         Tarvel::Globals::instance().fontManager = &fonts;
         running = new OtherState(entered);
         logic.add(
@@ -197,8 +227,32 @@ protected:
 
     bool stillInMenus() const { return entered.empty(); }
 
+    // The texts of one frame.
+    std::vector<Drawn> frame() {
+        fonts.drawn.clear();
+        render();
+        return fonts.drawn;
+    }
+
+    // The texts of one frame drawn in the colour.
+    std::vector<std::string> texts(unsigned int rgba) {
+        std::vector<std::string> out;
+        for (const Drawn& d : frame()) {
+            if (d.rgba == rgba) {
+                out.push_back(d.text);
+            }
+        }
+        return out;
+    }
+
+    bool shows(const std::string& text) {
+        const std::vector<Drawn> drawn = frame();
+        return std::any_of(drawn.begin(), drawn.end(),
+                           [&text](const Drawn& d) { return d.text == text; });
+    }
+
     GameGL gl;
-    FontFTGL::FontManager fonts;
+    GameTest::RecordingFonts fonts;
     std::vector<std::string> entered;
     OtherState* running;
     Game::LogicController logic;
@@ -215,6 +269,7 @@ TEST_F(MainMenu, StartAndQuitLeaveAtTheNextUpdate) {
     // Back from the game, the menu is built anew and starts at its first item again.
     running->leaveWith = "QUIT";
     update();
+    key(EVT::Event_Key::KEY_DOWN);
     key(EVT::Event_Key::KEY_DOWN);
     key(EVT::Event_Key::KEY_DOWN);
     key(EVT::Event_Key::KEY_RETURN);
@@ -247,6 +302,29 @@ TEST_F(MainMenu, IsDrawnOverTheBackgroundsAndGoesWithTheState) {
     render();
     EXPECT_EQ(countInk(red), 0);
     EXPECT_EQ(gl.rgb(2, 2), GameTest::BLACK) << "the backgrounds are gone too";
+}
+
+constexpr unsigned int LABEL_COLOR = 0xFFFF00FF;
+constexpr unsigned int INPUTS_COLOR = 0x00FFFFFF;
+
+// The controls page lists what the game's layout binds to each action, each input once
+// although the layout has it in two areas, with the player's own key in place of the
+// layout's keys for its action and the mouse and joypad kept.
+TEST_F(MainMenu, ControlsPageShowsTheLayoutsInputsWithThePlayersKeys) {
+    GameTest::setKeys({{"KEY_FIRE", "x"}});
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, CONTROLS);
+    EXPECT_EQ(texts(LABEL_COLOR), (std::vector<std::string>{"Turn left", "Turn right", "Fire",
+                                                            "Pause", "Mouse aiming"}));
+    EXPECT_EQ(texts(INPUTS_COLOR),
+              (std::vector<std::string>{"J, Left", "L", "X, Left mouse button, Joypad button 1",
+                                        "Q, Escape", "Pointer at rest"}));
+
+    // Back on the main page the list is gone.
+    key(EVT::Event_Key::KEY_ESC);
+    EXPECT_TRUE(texts(INPUTS_COLOR).empty());
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, START);
+    update();
+    EXPECT_EQ(entered, std::vector<std::string>{"MENUS:START"});
 }
 
 // "MENU_ESCAPE_QUITS" and whether leaving the main page quits.
@@ -319,6 +397,44 @@ TEST_F(OptionsMenu, EachItemChangesItsSettingAtOnce) {
     menuEvent(EVT::ET_MENU_SELECT_ITEM, OPTIONS);
     menuEvent(EVT::ET_MENU_PREV_OPTION, LIFE);
     EXPECT_EQ(CFG::getDefaultOverrides()->get("LIFE_OPTION"), "Short");
+}
+
+// An action's item on the keys page takes the next key pressed: Escape keeps the keys it has,
+// a key of another action is refused with a message, any other key is bound, shown, and saved
+// with the settings as the only key the player chose.
+TEST_F(OptionsMenu, KeysPageBindsTheNextKeyPressed) {
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, KEYS);
+    ASSERT_TRUE(shows("J, Left"));
+
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
+    EXPECT_TRUE(shows("Press a key"));
+    key('z');
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "z");
+    EXPECT_TRUE(shows("Z"));
+
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
+    key('q');
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "z") << "q pauses";
+    EXPECT_TRUE(shows("Q is for Pause"));
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
+    key(EVT::Event_Key::KEY_LEFT);
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "z") << "Left turns left";
+
+    // Escape cancels and stays on the page: the menu never saw it.
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, TURN_LEFT_KEY);
+    key(EVT::Event_Key::KEY_ESC);
+    update();
+    EXPECT_EQ(CFG::get("KEY_TURN_LEFT"), "");
+    EXPECT_TRUE(shows("J, Left"));
+    EXPECT_TRUE(shows("Z"));
+
+    TestSupport::TempDir dir;
+    const std::string file = dir.file("SETTINGS_tarvel.cfg");
+    ASSERT_TRUE(Tarvel::Settings::instance().saveToFile(file));
+    const std::string saved = StateTest::readFile(file);
+    EXPECT_NE(saved.find("\nKEY_FIRE == z\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("KEY_TURN"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("KEY_PAUSE"), std::string::npos) << saved;
 }
 
 // The style played by pointing turns mouse aiming on at once, and the mouse aiming item shows

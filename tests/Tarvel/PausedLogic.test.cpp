@@ -2,6 +2,8 @@
 
 #include "CFG/Global.h"
 #include "CFG/Info.h"
+#include "EVT/EventWithString.h"
+#include "EVT/Event_Key.h"
 #include "EVT/Event_Mouse.h"
 #include "Font/FontManager.h"
 #include "Game/LogicController.h"
@@ -125,6 +127,36 @@ bool red(const unsigned char* p) {
 // The other items.
 bool green(const unsigned char* p) {
     return p[1] > 200 && p[0] < 60 && p[2] < 60;
+}
+
+// The controls item lists the game's controls (blue here) over the paused game; leaving that
+// page goes back to the pause menu, not to the game.
+TEST(PausedLogic, ControlsItemShowsTheControlsUntilItsPageIsLeft) {
+    PauseScene scene;
+    GameTest::setKeys({{"PAUSE_MENU_CONTROLS", "Controls"},
+                       {"GAME_INPUT_CFG", TestSupport::dataPath("states/G/controls.cfg")},
+                       {"CONTROLS_TURN_LEFT", "Turn left"},
+                       {"CONTROLS_FONT_WIDTH_PER", "3"},
+                       {"CONTROLS_FONT_HEIGHT_PER", "3"},
+                       {"CONTROLS_YPER", "60"},
+                       {"CONTROLS_LABEL_XPER", "10"},
+                       {"CONTROLS_INPUTS_XPER", "40"},
+                       {"CONTROLS_LABEL_COLOR", "0000FFFF"},
+                       {"CONTROLS_INPUTS_COLOR", "0000FFFF"}});
+    const auto blue = [](const unsigned char* p) { return p[2] > 200 && p[0] < 60 && p[1] < 60; };
+    StateTest::update();
+    ASSERT_TRUE(inkBox(scene.frame(), blue).empty());
+    EVT::EventWithString controls(EVT::ET_MENU_SELECT_ITEM, "2");
+    EVT::EventBus::instance().raiseEvent(&controls, false);
+    EXPECT_FALSE(inkBox(scene.frame(), blue).empty());
+
+    const std::size_t gameEntries = scene.game->entries.size();
+    StateTest::key(EVT::Event_Key::KEY_ESC, true);
+    StateTest::update();
+    StateTest::key(EVT::Event_Key::KEY_ESC, false);
+    StateTest::update();
+    EXPECT_TRUE(inkBox(scene.frame(), blue).empty());
+    EXPECT_EQ(scene.game->entries.size(), gameEntries) << "still paused";
 }
 
 // q chooses the first item of the page shown, r the second: on the pause page "quit" and

@@ -120,7 +120,8 @@ def toggle_sound_option(game, first_y):
               "changing the Sound option")
     # "Off" is the wider word.
     check(option_pixels() > before, "the Sound option did not turn to Off")
-    tap_until(game, "Escape", lambda: not screens.row_has_text(game.screen(), sound_y),
+    # Back on the main page, Options is selected again.
+    tap_until(game, "Escape", lambda: near(selected_y(game), first_y + pitch),
               "going back to the main page")
     return pitch
 
@@ -215,9 +216,9 @@ def scenario_play(binary, data):
         after = game.wait_state("ENDLEVEL", "GAMEOVER", after=after, timeout=30)
         after = game.wait_state("MENUS", "DONE", after=after, timeout=30)
 
-        # The menu is back; Quit is its third item.
+        # The menu is back; Quit is its fourth item.
         wait_menu(game)
-        move_selection(game, "Up", first_y + 2 * pitch, "Quit")
+        move_selection(game, "Up", first_y + 3 * pitch, "Quit")
         quit_from_menu(game)
         check(game.states()[-1] == ("MENUS", "EXIT", "QUIT"),
               "the last change of state was %s" % (game.states()[-1],))
@@ -522,7 +523,7 @@ def scenario_installed(binary, data, build):
             first_y = skip_splash(game)
             # Options, then Sound to Off: a choice the save writes.
             pitch = toggle_sound_option(game, first_y)
-            move_selection(game, "Down", first_y + 2 * pitch, "Quit")
+            move_selection(game, "Down", first_y + 3 * pitch, "Quit")
             quit_from_menu(game)
             check(os.path.isfile(game.settings_path),
                   "no settings file at %s:\n%s" % (game.settings_path, game.tail()))
