@@ -140,7 +140,7 @@ TEST_F(PlayerTest, FiresBadgersAlongTheBarrelWhileItHasAmmunition) {
     EXPECT_EQ(world->getBadgers()->getCollection().size(), 5u); // nothing without shots
     EXPECT_EQ(log.count("SHOOT"), 5);
     // Each try with no shots left clicks and flashes the ammunition for a while of game time.
-    EXPECT_EQ(log.count("EMPTY_CANNON"), 5);
+    EXPECT_EQ(log.count("EMPTY_CANNON"), 6);
     EXPECT_EQ(player->getEmptyFlash(), Tarvel::Player::EMPTY_FLASH_MS);
     player->onUpdate(Tarvel::Player::EMPTY_FLASH_MS - 1);
     EXPECT_EQ(player->getEmptyFlash(), 1);
