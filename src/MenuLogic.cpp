@@ -34,7 +34,7 @@ namespace Tarvel {
 namespace {
 
 // Item ids the pages report.
-enum MainItem { MAIN_QUIT = 0, MAIN_START = 1, MAIN_OPTIONS = 2 };
+enum MainItem { MAIN_QUIT = 0, MAIN_START = 1, MAIN_OPTIONS = 2, MAIN_HIGH_SCORES = 10 };
 enum OptionItem {
     OPTION_BACK = 0,
     OPTION_WORLD_LIFE = 3,
@@ -72,6 +72,7 @@ MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem, const std::
 
 const std::string MenuLogic::STATE_START = "START";
 const std::string MenuLogic::STATE_QUIT = "QUIT";
+const std::string MenuLogic::STATE_SCORES = "SCORES";
 
 MenuLogic::MenuLogic(Game::GameManager* gameManager) : m_gameManager(gameManager) {}
 
@@ -130,6 +131,7 @@ void MenuLogic::buildMainPage() {
                                           m_pages[MAIN_PAGE].get());
     items.addItem(CFG::get("MAIN_MENU_START"), MAIN_START);
     items.addItem(CFG::get("MAIN_MENU_OPTIONS"), MAIN_OPTIONS);
+    items.addItem(CFG::get("MAIN_MENU_HIGH_SCORES"), MAIN_HIGH_SCORES);
     items.addItem(CFG::get("MAIN_MENU_QUIT"), MAIN_QUIT);
 }
 
@@ -198,6 +200,9 @@ void MenuLogic::mainMenuChoice(const Menu::CallBackInfo& info) {
         break;
     case MAIN_OPTIONS:
         showPage(OPTIONS_PAGE);
+        break;
+    case MAIN_HIGH_SCORES:
+        m_nextState = STATE_SCORES;
         break;
     case MAIN_QUIT:
         m_nextState = STATE_QUIT;
