@@ -120,7 +120,9 @@ def toggle_sound_option(game, first_y):
               "changing the Sound option")
     # "Off" is the wider word.
     check(option_pixels() > before, "the Sound option did not turn to Off")
-    tap_until(game, "Escape", lambda: not screens.row_has_text(game.screen(), sound_y),
+    # The options page's sixth row (Full screen) is below the main page's last item.
+    tap_until(game, "Escape",
+              lambda: not screens.row_has_text(game.screen(), first_y + 5 * pitch),
               "going back to the main page")
     return pitch
 
