@@ -31,6 +31,7 @@
 #include "ReplayPlayer.h"
 #include "ReplayRecorder.h"
 #include "ScreenAreaRenderer.h"
+#include "Settings.h"
 #include "Util/ConversionError.h"
 #include "Util/Fatal.h"
 #include "Util/Warning.h"
@@ -308,6 +309,7 @@ void GameLogic::saveRecording() {
 }
 
 void GameLogic::doExit(const std::string&) {
+    const bool played = m_session != nullptr;
     m_autoPauser.reset();
     if (m_recorder && m_session) {
         saveRecording();
@@ -328,6 +330,10 @@ void GameLogic::doExit(const std::string&) {
     // A replay shown is not the player's game.
     if (!m_replay && Globals::VARS.score > Globals::VARS.bestScore) {
         Globals::VARS.bestScore = Globals::VARS.score;
+    }
+    // Every game played to its end is offered to the high scores, where the player names it.
+    if (!m_replay && played) {
+        Settings::instance().recordGame(Globals::VARS.score, Globals::VARS.level + 1);
     }
 }
 

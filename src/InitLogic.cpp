@@ -146,6 +146,7 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     }
     const std::string bestScore = cfg.get("BEST_SCORE");
     Globals::VARS.bestScore = bestScore.empty() ? 0 : cfg.getNumber<int>("BEST_SCORE");
+    settings.loadHighScores();
 }
 
 std::string InitLogic::onUpdate(long) {

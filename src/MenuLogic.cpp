@@ -41,7 +41,13 @@ namespace Tarvel {
 namespace {
 
 // Item ids the pages report.
-enum MainItem { MAIN_QUIT = 0, MAIN_START = 1, MAIN_OPTIONS = 2, MAIN_CONTROLS = 3 };
+enum MainItem {
+    MAIN_QUIT = 0,
+    MAIN_START = 1,
+    MAIN_OPTIONS = 2,
+    MAIN_CONTROLS = 3,
+    MAIN_HIGH_SCORES = 10
+};
 enum OptionItem {
     OPTION_BACK = 0,
     OPTION_WORLD_LIFE = 3,
@@ -126,6 +132,7 @@ std::string replaced(std::string text, const std::string& placeholder, const std
 
 const std::string MenuLogic::STATE_START = "START";
 const std::string MenuLogic::STATE_QUIT = "QUIT";
+const std::string MenuLogic::STATE_SCORES = "SCORES";
 
 MenuLogic::MenuLogic(Game::GameManager* gameManager) : m_gameManager(gameManager) {}
 
@@ -186,6 +193,7 @@ void MenuLogic::buildMainPage() {
                                           m_pages[MAIN_PAGE].get());
     items.addItem(CFG::get("MAIN_MENU_START"), MAIN_START);
     items.addItem(CFG::get("MAIN_MENU_OPTIONS"), MAIN_OPTIONS);
+    items.addItem(CFG::get("MAIN_MENU_HIGH_SCORES"), MAIN_HIGH_SCORES);
     items.addItem(CFG::get("MAIN_MENU_CONTROLS"), MAIN_CONTROLS);
     items.addItem(CFG::get("MAIN_MENU_QUIT"), MAIN_QUIT);
 }
@@ -385,6 +393,9 @@ void MenuLogic::mainMenuChoice(const Menu::CallBackInfo& info) {
         break;
     case MAIN_CONTROLS:
         showPage(CONTROLS_PAGE);
+        break;
+    case MAIN_HIGH_SCORES:
+        m_nextState = STATE_SCORES;
         break;
     case MAIN_QUIT:
         m_nextState = STATE_QUIT;

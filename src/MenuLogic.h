@@ -30,6 +30,8 @@ class MenuLogic : public Game::I_LogicState {
 public:
     static const std::string STATE_START;
     static const std::string STATE_QUIT;
+    // The high-score table was chosen.
+    static const std::string STATE_SCORES;
 
     // The game manager is not owned.
     explicit MenuLogic(Game::GameManager* gameManager);

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace Tarvel {
 
@@ -189,6 +190,34 @@ void Settings::setResolution(const std::string& resolution) {
     }
 }
 
+void Settings::loadHighScores() {
+    m_highScores.load([](const std::string& key) { return CFG::get(key); });
+    m_highScores.keepBest(Globals::VARS.bestScore, CFG::get("HIGH_SCORES_EARLIER_NAME"));
+    Globals::VARS.bestScore = m_highScores.best();
+}
+
+void Settings::recordGame(int score, int level) {
+    HighScores::Entry entry;
+    entry.name = CFG::get("HIGH_SCORES_NO_NAME");
+    entry.score = score;
+    entry.level = level;
+    entry.date = HighScores::today();
+    m_recordedGame = m_highScores.add(entry);
+    if (m_recordedGame >= 0) {
+        m_highScoresChanged = true;
+        Globals::VARS.bestScore = std::max(Globals::VARS.bestScore, m_highScores.best());
+    }
+}
+
+int Settings::takeRecordedGame() {
+    return std::exchange(m_recordedGame, -1);
+}
+
+void Settings::setHighScoreName(int index, const std::string& name) {
+    m_highScores.setName(index, name);
+    m_highScoresChanged = true;
+}
+
 bool Settings::saveToFile(const std::string& fileName) {
     int width = 0;
     int height = 0;
@@ -261,6 +290,20 @@ std::string Settings::settingsText(const std::string& fileName,
         changed["BEST_SCORE"] = std::to_string(best);
     }
 
+    // The whole table, and the best score as its top entry's; slots the table no longer
+    // fills are emptied where the file has them.
+    if (m_highScoresChanged) {
+        const std::vector<HighScores::Entry>& table = m_highScores.entries();
+        for (std::size_t i = 0; i < HighScores::MAX_ENTRIES; ++i) {
+            if (i < table.size()) {
+                changed[HighScores::key(i)] = HighScores::encode(table[i]);
+            } else if (entries.count(HighScores::key(i))) {
+                changed[HighScores::key(i)] = "";
+            }
+        }
+        changed["BEST_SCORE"] = std::to_string(std::max(best, m_highScores.best()));
+    }
+
     std::vector<std::string> keys;
     for (const auto& entry : entries) {
         keys.push_back(entry.first);
@@ -270,10 +313,10 @@ std::string Settings::settingsText(const std::string& fileName,
             keys.emplace_back(key);
         }
     }
-    // Chosen keys that are written only once chosen (the player's own keys).
-    for (const std::string& key : m_chosen) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            keys.push_back(key);
+    // Changed keys that are written only once changed: the player's own keys and the table.
+    for (const auto& entry : changed) {
+        if (std::find(keys.begin(), keys.end(), entry.first) == keys.end()) {
+            keys.push_back(entry.first);
         }
     }
     std::string text = FILE_HEADER;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HighScores.h"
 #include "Util/Singleton.h"
 
 #include <map>
@@ -55,6 +56,20 @@ public:
     // layouts write it. Kept only once chosen, so the shipped layout's keys hold until then.
     void setActionKey(const std::string& key, const std::string& keyName);
 
+    // The table of the best games, read by loadHighScores.
+    const HighScores& getHighScores() const { return m_highScores; }
+    // Reads the table from the "HIGH_SCORE_nn" keys. A best score above every entry (from a
+    // settings file older than the table) comes in as an entry named "HIGH_SCORES_EARLIER_NAME";
+    // the best score is then the top entry's.
+    void loadHighScores();
+    // A game the player played to its end goes into the table under the name
+    // "HIGH_SCORES_NO_NAME" until the player names it. The best score follows the table.
+    void recordGame(int score, int level);
+    // The index of the entry of the last game recorded, -1 when it did not enter; then -1 until
+    // the next game.
+    int takeRecordedGame();
+    void setHighScoreName(int index, const std::string& name);
+
     // Writes the keys of the file already there (sorted) and then the settings keys it lacks.
     // A settings key gets what this run changed (the player's choices, the window size, a new
     // best score); any other key of the file keeps its entry exactly as written; a settings key
@@ -89,6 +104,10 @@ private:
     // The settings keys the player changed this run; they are saved with their current values.
     std::set<std::string> m_chosen;
     bool m_savedAtExit = false;
+    HighScores m_highScores;
+    // Once the table changes, all of it is saved.
+    bool m_highScoresChanged = false;
+    int m_recordedGame = -1;
 };
 
 } // namespace Tarvel

@@ -5,6 +5,7 @@
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
 #include "GameLogic.h"
+#include "HighScoreLogic.h"
 #include "InitLogic.h"
 #include "MenuLogic.h"
 #include "PausedLogic.h"
@@ -46,7 +47,8 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
     // Watching a replay goes from the splash screen straight to the game, and from its end
     // out of the program.
     const bool replay = s_replay != nullptr;
-    const std::string afterGame = replay ? "EXIT" : "MENUS";
+    // A game of the player's own ends at the high scores.
+    const std::string afterGame = replay ? "EXIT" : "SCORES";
     auto* logic = new Game::LogicController();
     logic->add("INIT", new Tarvel::InitLogic(&manager), {});
     if (replay) {
@@ -56,7 +58,9 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
         logic->add("SPLASH", new Tarvel::SplashLogic(), {});
     }
     logic->add("MENUS", new MenuLogic(&manager),
-               {{MenuLogic::STATE_QUIT, "EXIT"}, {MenuLogic::STATE_START, "RUNNING"}});
+               {{MenuLogic::STATE_QUIT, "EXIT"},
+                {MenuLogic::STATE_START, "RUNNING"},
+                {MenuLogic::STATE_SCORES, "SCORES"}});
     logic->add("RUNNING", new GameLogic(&manager, s_replay.get()),
                {{GameLogic::STATE_QUIT, afterGame},
                 {GameLogic::STATE_PAUSED, "PAUSED"},
@@ -66,6 +70,8 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
                {{"RUNNING", "RUNNING"}, {PausedLogic::STATE_QUIT, afterGame}});
     logic->add("ENDLEVEL", new Tarvel::EndLevelLogic(&manager),
                {{"RUNNING", "RUNNING"}, {"DONE", afterGame}});
+    logic->add("SCORES", new Tarvel::HighScoreLogic(&manager),
+               {{Tarvel::HighScoreLogic::STATE_DONE, "MENUS"}});
     logic->add("EXIT", new Tarvel::ExitLogic(CFG::get("SETTINGS_FILE")), {});
     return logic;
 }

@@ -49,6 +49,7 @@ KeyboardStrings::KeyboardStrings()
                      {EVT::Event_Key::KEY_PAGE_DOWN, "PAGE DN"},
                      {EVT::Event_Key::KEY_ESC, "ESC"},
                      {EVT::Event_Key::KEY_RETURN, "RETURN"},
+                     {EVT::Event_Key::KEY_BACKSPACE, "BACKSPACE"},
                      {EVT::Event_Key::KEY_KP0, "KP0"},
                      {EVT::Event_Key::KEY_KP1, "KP1"},
                      {EVT::Event_Key::KEY_KP2, "KP2"},

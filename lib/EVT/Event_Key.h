@@ -27,6 +27,8 @@ public:
         KEY_ESC = 27,
         KEY_SPACE = 32,
         KEY_DQUOTE = 34,
+        // ASCII's delete, which terminals send for backspace.
+        KEY_BACKSPACE = 127,
         KEY_KP0 = 128,
         KEY_KP1 = 129,
         KEY_KP2 = 130,

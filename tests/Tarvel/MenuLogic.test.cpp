@@ -185,7 +185,7 @@ void menuEvent(int type, int index) {
 }
 
 // Places of the items on the pages.
-enum { START = 0, OPTIONS = 1, CONTROLS = 2, QUIT = 3 };
+enum { START = 0, OPTIONS = 1, HIGH_SCORES = 2, CONTROLS = 3, QUIT = 4 };
 enum {
     LIFE = 0,
     STYLE = 1,
@@ -207,9 +207,10 @@ protected:
     explicit MenuTest(const Keys& changes = {}) : gl(withMenuKeys(changes)) {
         Tarvel::Globals::instance().fontManager = &fonts;
         running = new OtherState(entered);
-        logic.add(
-            "MENUS", new Tarvel::MenuLogic(&gl.manager),
-            {{Tarvel::MenuLogic::STATE_QUIT, "EXIT"}, {Tarvel::MenuLogic::STATE_START, "RUNNING"}});
+        logic.add("MENUS", new Tarvel::MenuLogic(&gl.manager),
+                  {{Tarvel::MenuLogic::STATE_QUIT, "EXIT"},
+                   {Tarvel::MenuLogic::STATE_START, "RUNNING"},
+                   {Tarvel::MenuLogic::STATE_SCORES, "RUNNING"}});
         logic.add("RUNNING", running, {{"QUIT", "MENUS"}});
         logic.add("EXIT", new OtherState(entered), {});
         gl.manager.setLogicController(&logic);
@@ -275,6 +276,12 @@ TEST_F(MainMenu, StartAndQuitLeaveAtTheNextUpdate) {
     key(EVT::Event_Key::KEY_RETURN);
     update();
     EXPECT_EQ(entered, (std::vector<std::string>{"MENUS:START", "MENUS:QUIT"}));
+}
+
+TEST_F(MainMenu, HighScoresLeavesForTheTable) {
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, HIGH_SCORES);
+    update();
+    EXPECT_EQ(entered, std::vector<std::string>{"MENUS:SCORES"});
 }
 
 TEST_F(MainMenu, IsDrawnOverTheBackgroundsAndGoesWithTheState) {

@@ -1,12 +1,13 @@
 #pragma once
 
-// Fonts that draw for real and also write down what they draw, for tests that check the texts
-// a view drew.
+// Fonts that draw for real and write down every text they draw, where and in which colour, so
+// a test sees what a text or menu view showed.
 
 #include "Font/FontManager.h"
 #include "Font/I_Font.h"
 #include "Font/I_FontManager.h"
 #include "MatSys/I_Color.h"
+#include "Util/RGBA.h"
 
 #include <map>
 #include <memory>

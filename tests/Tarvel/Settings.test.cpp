@@ -446,3 +446,45 @@ TEST(Settings, SoundAndMusicSwitchAtOnce) {
 }
 
 } // namespace
+
+// The table survives a restart: what one run records and names, the next run reads back from
+// the settings file, with BEST_SCORE the top entry's score. A file from before the table (a
+// best score alone) keeps that score as an entry.
+TEST(Settings, HighScoresAreSavedAndReadBackByTheNextRun) {
+    Game640x480 game;
+    TestSupport::TempDir dir;
+    const std::string file = dir.write("settings.cfg", "BEST_SCORE == 40\nMY_OWN_KEY == x\n");
+    CFG::Info* overrides = CFG::getDefaultOverrides();
+    ASSERT_TRUE(overrides->addConfig(file));
+    overrides->add("HIGH_SCORES_EARLIER_NAME", "Before");
+    overrides->add("HIGH_SCORES_NO_NAME", "Nobody");
+    Tarvel::Globals::VARS.bestScore = 40;
+    Settings& settings = Settings::instance();
+    settings.loadHighScores();
+    ASSERT_EQ(settings.getHighScores().entries().size(), 1u);
+    EXPECT_EQ(settings.getHighScores().entries()[0],
+              (Tarvel::HighScores::Entry{"Before", 40, 0, "-"}));
+
+    settings.recordGame(55, 3);
+    EXPECT_EQ(settings.takeRecordedGame(), 0);
+    EXPECT_EQ(settings.takeRecordedGame(), -1) << "taken once";
+    const std::string odd = "Zo\xc3\xab\n== #::X::";
+    settings.setHighScoreName(0, odd);
+    settings.recordGame(40, 2);
+    EXPECT_EQ(settings.takeRecordedGame(), 2) << "a tie goes below the earlier 40";
+    settings.recordGame(0, 1);
+    EXPECT_EQ(settings.takeRecordedGame(), -1);
+    EXPECT_EQ(Tarvel::Globals::VARS.bestScore, 55);
+    const std::vector<Tarvel::HighScores::Entry> saved = settings.getHighScores().entries();
+    EXPECT_EQ(saved[0].name, odd.substr(0, 13)) << "cut to twelve characters, the ë one of them";
+
+    ASSERT_TRUE(settings.saveToFile(file));
+
+    CFG::Info reread(file);
+    EXPECT_EQ(reread.get("BEST_SCORE"), "55");
+    EXPECT_EQ(reread.get("MY_OWN_KEY"), "x");
+    Tarvel::HighScores next;
+    next.load([&](const std::string& key) { return reread.get(key); });
+    EXPECT_EQ(next.entries(), saved);
+    EXPECT_EQ(next.entries()[2].name, "Nobody");
+}

@@ -3,7 +3,7 @@
 
     run.py --binary build/src/tarvel --data data [--build build] <scenario>
 
-Scenarios: play, sound, double_pause, close_window, bad_config, installed (which installs the
+Scenarios: play, sound, double_pause, close_window, bad_config, high_scores, installed (which installs the
 build tree named by --build), replay (which also runs tarvel-sim, named by --sim). Exit status 0 when the scenario passes.
 Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a failed run.
 """
@@ -214,11 +214,18 @@ def scenario_play(binary, data):
         after = game.wait_state("ENDLEVEL", "ENDLEVEL", timeout=30)
         after = game.wait_state("RUNNING", "RUNNING", after=after, timeout=30)
         after = game.wait_state("ENDLEVEL", "GAMEOVER", after=after, timeout=30)
-        after = game.wait_state("MENUS", "DONE", after=after, timeout=30)
+        # The game enters the high scores: Return keeps the name it has, and the table goes
+        # back to the menus.
+        after = game.wait_state("SCORES", "DONE", after=after, timeout=30)
+        tap_until(game, "Return", lambda: screens.table_row_pixels(game.screen(), 0,
+                                                                   screens.is_selected_text) > 60,
+                  "the high scores")
+        tap_until(game, "Escape", lambda: any(s[1] == "MENUS" for s in game.states()[after:]),
+                  "leaving the high scores")
 
-        # The menu is back; Quit is its fourth item.
+        # The menu is back; Quit is its fifth item.
         wait_menu(game)
-        move_selection(game, "Up", first_y + 3 * pitch, "Quit")
+        move_selection(game, "Up", first_y + 4 * pitch, "Quit")
         quit_from_menu(game)
         check(game.states()[-1] == ("MENUS", "EXIT", "QUIT"),
               "the last change of state was %s" % (game.states()[-1],))
@@ -438,7 +445,7 @@ def scenario_replay(binary, data, sim):
         finally:
             game.xdotool("keyup", "space")
         # Nobody fires on the next level: its cows land and the game is over.
-        game.wait_state("MENUS", "DONE", after=after, timeout=120)
+        game.wait_state("SCORES", "DONE", after=after, timeout=120)
         game.check_sanitizers()
 
         counts, end = replay_steps(recording)
@@ -523,7 +530,7 @@ def scenario_installed(binary, data, build):
             first_y = skip_splash(game)
             # Options, then Sound to Off: a choice the save writes.
             pitch = toggle_sound_option(game, first_y)
-            move_selection(game, "Down", first_y + 3 * pitch, "Quit")
+            move_selection(game, "Down", first_y + 4 * pitch, "Quit")
             quit_from_menu(game)
             check(os.path.isfile(game.settings_path),
                   "no settings file at %s:\n%s" % (game.settings_path, game.tail()))
@@ -541,7 +548,83 @@ def scenario_installed(binary, data, build):
         shutil.rmtree(prefix, ignore_errors=True)
 
 
+def scenario_high_scores(binary, data):
+    """A game enters the high scores under a typed name, which the settings file keeps; the
+    next run shows it from the main menu."""
+    args = QUICK + [
+        # Two seconds without cows score the twenty shots left, more than the earlier best of
+        # 7; then one fast cow ends the game.
+        "HERD_WAVES_0==0:2",
+        "HERD_WAVES_1==1:1",
+        "WORLD_LIFE==1",
+        "COW_MIN_SPEED==60",
+        "COW_MAX_SPEED==60",
+        "PLAYER_START_AMMO==20",
+        "EXTRA_AMMO_MULT==0",
+    ]
+    with Game(binary, data, args, settings=SETTINGS_BEFORE) as game:
+        game.start()
+        after = start_game(game)
+        after = game.wait_state("SCORES", "DONE", after=after, timeout=60)
+        game.wait_screen(lambda image: screens.yellow_rows(image), what="the naming page")
+        game.xdotool("type", "--delay", "150", "Zed 9x")
+        tap(game, "BackSpace")
+        # The new entry tops the table, in the highlight colour.
+        tap_until(game, "Return", lambda: screens.table_row_pixels(game.screen(), 0,
+                                                                   screens.is_selected_text) > 60,
+                  "the table with the new entry")
+        tap_until(game, "Escape", lambda: any(s[1] == "MENUS" for s in game.states()[after:]),
+                  "leaving the high scores")
+        first_y = wait_menu(game)
+        # The menu wraps: up from Start is Quit.
+        tap_until(game, "Up", lambda: (selected_y(game) or first_y) > first_y + 10,
+                  "selecting Quit")
+        quit_from_menu(game)
+        with open(game.settings_path, "rb") as f:
+            saved = f.read()
+        text = saved.decode()
+        entry = re.search(r"^HIGH_SCORE_01 == (\d+), 2, \d{4}-\d\d-\d\d, Zed%209$", text, re.M)
+        check(entry, "no entry for Zed 9:\n" + text)
+        check(re.search(r"^BEST_SCORE == %s$" % entry.group(1), text, re.M),
+              "BEST_SCORE is not the top entry's:\n" + text)
+        # The best score of the earlier file is kept as an entry of its own.
+        check(re.search(r"^HIGH_SCORE_02 == 7, 0, -, Earlier%20best$", text, re.M),
+              "the earlier best is lost:\n" + text)
+        check(re.search(r"^MY_OWN_KEY == kept$", text, re.M), "MY_OWN_KEY is lost:\n" + text)
+        no_temp_files(game)
+        game.check_sanitizers()
+
+    # The next run, on that settings file: High scores is the main menu's third item.
+    with Game(binary, data, QUICK, settings=saved) as game:
+        game.start()
+        first_y = skip_splash(game)
+        tap_until(game, "Down", lambda: (selected_y(game) or first_y) > first_y + 10,
+                  "selecting Options")
+        options_y = selected_y(game)
+        tap_until(game, "Down", lambda: (selected_y(game) or options_y) > options_y + 10,
+                  "selecting High scores")
+        count = len(game.states())
+        tap_until(game, "Return", lambda: any(s[1] == "SCORES" for s in game.states()[count:]),
+                  "opening the high scores")
+        # Two rows of white text, and none in the highlight colour: no game of this run.
+        for row in (0, 1):
+            game.wait_screen(lambda image: screens.table_row_pixels(image, row,
+                                                                    screens.is_white) > 60,
+                             what="row %d of the table" % (row + 1))
+        check(screens.table_row_pixels(game.screen(), 0, screens.is_selected_text) < 10,
+              "a row of the table is highlighted")
+        count = len(game.states())
+        tap_until(game, "Escape", lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
+                  "leaving the high scores")
+        first_y = wait_menu(game)
+        tap_until(game, "Up", lambda: (selected_y(game) or first_y) > first_y + 10,
+                  "selecting Quit")
+        quit_from_menu(game)
+        game.check_sanitizers()
+
+
 SCENARIOS = {
+    "high_scores": scenario_high_scores,
     "play": scenario_play,
     "sound": scenario_sound,
     "double_pause": scenario_double_pause,

@@ -100,3 +100,19 @@ def row_has_text(image, y):
 def option_pixels(image, y):
     """Pixels of the selected item's option text (right column) at height y."""
     return image.count(is_selected_text, (450, int(y) - 14, 300, 28))
+
+
+# The high-score table's rows (HIGH_SCORES_TOP_YPER 48, a row every 4 %, from the top): the
+# text of row 0 sits just above 52 % of the window's height.
+TABLE_FIRST_ROW_Y = 312
+TABLE_ROW_PITCH = 24
+
+
+def is_white(r, g, b):
+    return r > 200 and g > 200 and b > 200
+
+
+def table_row_pixels(image, row, test):
+    """How many pixels of the table's row pass the test."""
+    bottom = TABLE_FIRST_ROW_Y + row * TABLE_ROW_PITCH
+    return image.count(test, (60, bottom - 18, 680, 20))

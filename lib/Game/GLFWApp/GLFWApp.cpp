@@ -71,6 +71,8 @@ int keyCode(int key) {
         return EVT::Event_Key::KEY_RIGHT;
     case GLFW_KEY_ENTER:
         return EVT::Event_Key::KEY_RETURN;
+    case GLFW_KEY_BACKSPACE:
+        return EVT::Event_Key::KEY_BACKSPACE;
     case GLFW_KEY_INSERT:
         return EVT::Event_Key::KEY_INSERT;
     case GLFW_KEY_PAGE_UP:

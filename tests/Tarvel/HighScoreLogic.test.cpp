@@ -1,0 +1,321 @@
+#include "HighScoreLogic.h"
+
+#include "CFG/Global.h"
+#include "EVT/EventBus.h"
+#include "EVT/EventTypes.h"
+#include "EVT/EventWithString.h"
+#include "EVT/Event_Key.h"
+#include "Game/LogicController.h"
+#include "Globals.h"
+#include "Settings.h"
+
+#include "GameGLFixture.h"
+#include "LogicStateTestSupport.h"
+#include "RecordingFonts.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using GameTest::Drawn;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr unsigned int WHITE = 0xFFFFFFFF;
+constexpr unsigned int BLUE = 0x0000FFFF;
+constexpr unsigned int GREY = 0x808080FF;
+
+// On 800 x 600: the table's columns at 10, 30, 60, 70 and 80 %, its headings 20 % from the
+// top and a row every 8 %; the game's entry blue, the others white.
+const GameTest::Keys SCORE_KEYS = {
+    {"MENU_FONT_NAME", "DejaVuSans.ttf"},
+    {"MENU_FONT_SIZES", ""},
+    {"MENU_FONT_WIDTH_PER", "3"},
+    {"MENU_FONT_HEIGHT_PER", "5"},
+    {"MENU_ROW_GAP", "4"},
+    {"MENU_FONT_TEXTURE", ""},
+    {"MENU_ITEM_COLOR", "00FF00FF"},
+    {"MENU_SELECTED_ITEM_COLOR", "FF0000FF"},
+    {"MENU_INPUT_CFG", TestSupport::dataPath("scores/menu.cfg")},
+    {"MENU_INPUT_BOX", "0,0,100,100"},
+    {"MENU_TITLE_X_PER", "5"},
+    {"MENU_TITLE_Y_PER", "5"},
+    {"MENU_X_PER", "10"},
+    {"MENU_Y_PER", "12"},
+    {"MENU_OPTION_X_PER", "60"},
+    {"MENU_SELECT_PREFIX", ""},
+    {"MENU_SELECT_POSTFIX", ""},
+    {"MENU_ITEM_PREFIX", ""},
+    {"MENU_ITEM_POSTFIX", ""},
+    {"MENU_CAMERA_XYZ_FACE_UP", "0,0,0 0,0,-1 0,1,0"},
+    {"MENU_ITEMS_WRAP", "NO"},
+    {"MENU_OPTIONS_WRAP", "YES"},
+    {"HIGH_SCORES_TITLE", "Best games"},
+    {"HIGH_SCORES_BACK", "Back"},
+    {"HIGH_SCORES_FONT_WIDTH_PER", "2"},
+    {"HIGH_SCORES_FONT_HEIGHT_PER", "4"},
+    {"HIGH_SCORES_HEADINGS", "No., Name, Score, Level, Date"},
+    {"HIGH_SCORES_HEADINGS_COLOR", "808080FF"},
+    {"HIGH_SCORES_COLOR", "FFFFFFFF"},
+    {"HIGH_SCORES_NEW_COLOR", "0000FFFF"},
+    {"HIGH_SCORES_COLUMNS_XPER", "10, 30, 60, 70, 80"},
+    {"HIGH_SCORES_TOP_YPER", "20"},
+    {"HIGH_SCORES_ROW_YPER", "8"},
+    {"HIGH_SCORES_EMPTY_TEXT", "Nothing yet"},
+    {"HIGH_SCORES_NO_NAME", "Anon"},
+    {"HIGH_SCORES_EARLIER_NAME", "Before"},
+    {"HIGH_SCORE_ENTRY_TITLE", "High score [SCORE]"},
+    {"HIGH_SCORE_ENTRY_NAME", "Name"},
+    {"HIGH_SCORE_ENTRY_CURSOR", "_"},
+    {"HIGH_SCORE_ENTRY_LETTER", "Letter"},
+    {"HIGH_SCORE_LETTERS", "ABC"},
+    {"HIGH_SCORE_ENTRY_ADD", "Add"},
+    {"HIGH_SCORE_ENTRY_RUB_OUT", "Rub out"},
+    {"HIGH_SCORE_ENTRY_DONE", "Done"},
+    {"HIGH_SCORE_ENTRY_HINT", "Type"},
+    {"HIGH_SCORE_ENTRY_HINT_COLOR", "FFFFFFFF"},
+    {"HIGH_SCORE_ENTRY_HINT_XPER", "10"},
+    {"HIGH_SCORE_ENTRY_HINT_YPER", "90"},
+};
+
+// Places of the naming page's items.
+enum { NAME = 0, LETTER = 1, ADD = 2, RUB_OUT = 3, DONE = 4 };
+
+void raise(EVT::I_Event& event) {
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+
+// A key stroke as the window delivers it: pressed, an update, released.
+void key(char code, int modifiers = 0) {
+    EVT::Event_Key press(EVT::ET_KEY, code, true, modifiers);
+    raise(press);
+    StateTest::update();
+    EVT::Event_Key release(EVT::ET_KEY, code, false, modifiers);
+    raise(release);
+}
+
+// A menu event as the mouse or the joypad raises it; item -1 for none.
+void menuEvent(int type, int item = -1) {
+    EVT::EventWithString event(type, item < 0 ? std::string() : std::to_string(item));
+    raise(event);
+}
+
+// The high scores in a real window between a stand-in "MENUS", which goes to them with the
+// code it is given ("SCORES" from its item, "DONE" as a game's end does), and back.
+class ScoresScene {
+public:
+    ScoresScene() : gl(SCORE_KEYS) {
+        Tarvel::Globals::instance().fontManager = &fonts;
+        logic.add("MENUS", menus, {{"SCORES", "SCORES"}, {"DONE", "SCORES"}});
+        logic.add("SCORES", new Tarvel::HighScoreLogic(&gl.manager), {{"DONE", "MENUS"}});
+        gl.manager.setLogicController(&logic);
+        StateTest::update();
+    }
+    ~ScoresScene() {
+        gl.manager.setLogicController(nullptr);
+        Tarvel::Globals::instance().fontManager = nullptr;
+    }
+
+    // A game ends with the score: the game state records it, then the scores follow.
+    void endGame(int score, int level) {
+        Tarvel::Settings::instance().recordGame(score, level);
+        enter("DONE");
+    }
+    void enter(const std::string& code) {
+        menus->exitCode = code;
+        StateTest::update();
+    }
+    bool inMenus() const { return menus->entries.size() > menusEntered; }
+
+    std::vector<Drawn> frame() {
+        fonts.drawn.clear();
+        gl.clear();
+        EVT::EventBus::instance().raiseEvent(EVT::ET_RENDER, false);
+        return fonts.drawn;
+    }
+
+    // The table's texts of the last frame in the colour.
+    std::vector<Drawn> tableTexts(const std::vector<Drawn>& drawn, unsigned int rgba) const {
+        std::vector<Drawn> out;
+        for (const Drawn& d : drawn) {
+            if (d.rgba == rgba && d.text != "Type") {
+                out.push_back(d);
+            }
+        }
+        return out;
+    }
+
+    GameTest::GameGL gl;
+    GameTest::RecordingFonts fonts;
+    StateTest::FakeState* menus = new StateTest::FakeState;
+    std::size_t menusEntered = 1;
+    Game::LogicController logic;
+};
+
+const std::vector<Tarvel::HighScores::Entry>& table() {
+    return Tarvel::Settings::instance().getHighScores().entries();
+}
+
+// Typed names: letters (upper case with shift), digits, space and backspace; Return or Escape
+// confirms. The layout's own events for those keys (Return and Space select, Escape leaves)
+// neither add letters nor leave the table that follows.
+TEST(HighScoreLogic, AGameIsNamedWithTheKeyboard) {
+    ScoresScene scene;
+    using K = EVT::Event_Key;
+    struct Case {
+        std::vector<std::pair<int, int>> keys;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{{'a', 0},
+          {'n', K::MOD_SHIFT},
+          {'n', 0},
+          {K::KEY_BACKSPACE, 0},
+          {' ', 0},
+          {'7', 0},
+          {K::KEY_RETURN, 0}},
+         "aN 7"},
+        {{{'q', 0}, {K::KEY_KP0 + 3, 0}, {'-', 0}, {K::KEY_LEFT, 0}, {K::KEY_ESC, 0}}, "q3"},
+        {{{K::KEY_RETURN, 0}}, "Anon"},
+        {{{'x', 0},
+          {'y', 0},
+          {'z', 0},
+          {'x', 0},
+          {'y', 0},
+          {'z', 0},
+          {'x', 0},
+          {'y', 0},
+          {'z', 0},
+          {'x', 0},
+          {'y', 0},
+          {'z', 0},
+          {'w', 0},
+          {'w', 0},
+          {K::KEY_RETURN, 0}},
+         "xyzxyzxyzxyz"},
+    };
+    int score = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.endGame(score, 2);
+        for (const auto& [code, modifiers] : c.keys) {
+            key(static_cast<char>(code), modifiers);
+        }
+        StateTest::update();
+        StateTest::update();
+        EXPECT_FALSE(scene.inMenus()) << "the table stays after the name";
+        EXPECT_EQ(table().front().name, c.name);
+        EXPECT_EQ(table().front().score, score);
+
+        // The table: the new entry on top in its own colour, with its level and date.
+        const std::vector<Drawn> drawn = scene.frame();
+        const std::vector<Drawn> blue = scene.tableTexts(drawn, BLUE);
+        ASSERT_EQ(blue.size(), 5u);
+        EXPECT_EQ(blue[0], (Drawn{"1.", 80, 432, BLUE}));
+        EXPECT_EQ(blue[1].text, c.name);
+        EXPECT_EQ(blue[2].text, std::to_string(score));
+        EXPECT_EQ(blue[3].text, "2");
+        EXPECT_EQ(blue[4].text, Tarvel::HighScores::today());
+        EXPECT_EQ(scene.tableTexts(drawn, WHITE).size(), 5 * (table().size() - 1));
+        EXPECT_EQ(scene.tableTexts(drawn, GREY).size(), 5u) << "the headings";
+
+        // Back (the table's only item) leaves for the menus.
+        key(K::KEY_RETURN);
+        StateTest::update();
+        ASSERT_TRUE(scene.inMenus());
+        scene.menusEntered = scene.menus->entries.size();
+        EXPECT_TRUE(scene.frame().empty()) << "nothing is left on the screen";
+        score += 10;
+    }
+}
+
+// With a mouse or a joypad the name is picked: step the letter, add it, rub out, done.
+TEST(HighScoreLogic, AGameIsNamedWithMenuEvents) {
+    ScoresScene scene;
+    scene.endGame(40, 1);
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, LETTER);
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, LETTER);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, ADD);
+    menuEvent(EVT::ET_MENU_PREV_OPTION, LETTER);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, ADD);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, RUB_OUT);
+    // The joypad's way: down to Add, button 1; the letters wrap from C to A.
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, LETTER);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, LETTER);
+    menuEvent(EVT::ET_MENU_NEXT_ITEM);
+    menuEvent(EVT::ET_MENU_SELECT);
+    // The name so far is the first item's value, as the page shows it.
+    std::vector<Drawn> drawn = scene.frame();
+    EXPECT_NE(
+        std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "CA_"; }),
+        drawn.end());
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, DONE);
+    StateTest::update();
+    EXPECT_EQ(table().front().name, "CA");
+
+    drawn = scene.frame();
+    const std::vector<Drawn> blue = scene.tableTexts(drawn, BLUE);
+    ASSERT_EQ(blue.size(), 5u);
+    EXPECT_EQ(blue[1].text, "CA");
+    // The row shows on the screen in its colour: 20 % + 8 % from the top is 432 from the bottom.
+    std::vector<unsigned char> pixels(800 * 40 * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 425, 800, 40, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    int bluePixels = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        bluePixels += pixels[i + 2] > 200 && pixels[i] < 60 && pixels[i + 1] < 60 ? 1 : 0;
+    }
+    EXPECT_GT(bluePixels, 50);
+
+    // The joypad's button 2 (page exit) leaves.
+    menuEvent(EVT::ET_MENU_EXIT);
+    StateTest::update();
+    EXPECT_TRUE(scene.inMenus());
+}
+
+// From the menus: the table without a highlight, odd names drawn safely; a game that did not
+// enter shows the table at once.
+TEST(HighScoreLogic, TheTableFromTheMenusShowsEveryEntry) {
+    ScoresScene scene;
+    scene.enter("SCORES");
+    std::vector<Drawn> drawn = scene.frame();
+    const std::vector<Drawn> white = scene.tableTexts(drawn, WHITE);
+    ASSERT_EQ(white.size(), 1u);
+    EXPECT_EQ(white[0], (Drawn{"Nothing yet", 240, 432, WHITE}));
+    menuEvent(EVT::ET_MENU_EXIT);
+    StateTest::update();
+    ASSERT_TRUE(scene.inMenus());
+    scene.menusEntered = scene.menus->entries.size();
+
+    Tarvel::Settings& settings = Tarvel::Settings::instance();
+    settings.recordGame(30, 1);
+    settings.setHighScoreName(settings.takeRecordedGame(), "two\nlines\xc3\xa9");
+    settings.recordGame(50, 4);
+    settings.takeRecordedGame();
+    scene.enter("SCORES");
+    drawn = scene.frame();
+    EXPECT_TRUE(scene.tableTexts(drawn, BLUE).empty());
+    std::vector<std::string> texts;
+    for (const Drawn& d : scene.tableTexts(drawn, WHITE)) {
+        texts.push_back(d.text);
+    }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"1.", "Anon", "50", "4", Tarvel::HighScores::today(), "2.",
+                                        "two?lines?", "30", "1", Tarvel::HighScores::today()}));
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, 0);
+    StateTest::update();
+    ASSERT_TRUE(scene.inMenus());
+    scene.menusEntered = scene.menus->entries.size();
+
+    // A game of no score enters nothing: the table shows, with nothing to name.
+    scene.endGame(0, 1);
+    EXPECT_EQ(scene.tableTexts(scene.frame(), WHITE).size(), 10u);
+    EXPECT_TRUE(scene.tableTexts(scene.frame(), BLUE).empty());
+}
+
+} // namespace
