@@ -30,7 +30,7 @@ TEST(KeyboardStrings, KeysAreWrittenByTheirNamesAndReadBack) {
                  {Event_Key::KEY_PAGE_DOWN, "PAGE DN"},
                  {Event_Key::KEY_RETURN, "RETURN"},
                  {Event_Key::KEY_ESC, "ESC"},
-                 {127, "0x7f"},
+                 {Event_Key::KEY_BACKSPACE, "BACKSPACE"},
                  {Event_Key::KEY_KP0, "KP0"},
                  {Event_Key::KEY_KP9, "KP9"},
                  {Event_Key::KEY_KP_DIVIDE, "KP/"},

@@ -162,6 +162,7 @@ TEST(GLFWAppKeys, GLFWKeysMapToOneByteCodes) {
     };
     const Case cases[] = {
         {GLFW_KEY_ESCAPE, 27},
+        {GLFW_KEY_BACKSPACE, EVT::Event_Key::KEY_BACKSPACE},
         {GLFW_KEY_UP, 6},
         {GLFW_KEY_DOWN, 7},
         {GLFW_KEY_LEFT, 4},
@@ -227,10 +228,9 @@ TEST(GLFWAppKeys, ModifiersAreShiftAltAndControlBits) {
 TEST(GLFWAppKeys, RepeatsAndKeysWithoutACodePostNothing) {
     Recorder recorder;
     Game::KeyFunc(nullptr, GLFW_KEY_A, 0, GLFW_REPEAT, 0);
-    for (int key :
-         {GLFW_KEY_F1, GLFW_KEY_F12, GLFW_KEY_TAB, GLFW_KEY_BACKSPACE, GLFW_KEY_DELETE,
-          GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT, GLFW_KEY_LEFT_ALT, GLFW_KEY_LEFT_CONTROL,
-          GLFW_KEY_RIGHT_CONTROL, GLFW_KEY_CAPS_LOCK, GLFW_KEY_UNKNOWN}) {
+    for (int key : {GLFW_KEY_F1, GLFW_KEY_F12, GLFW_KEY_TAB, GLFW_KEY_DELETE, GLFW_KEY_LEFT_SHIFT,
+                    GLFW_KEY_RIGHT_SHIFT, GLFW_KEY_LEFT_ALT, GLFW_KEY_LEFT_CONTROL,
+                    GLFW_KEY_RIGHT_CONTROL, GLFW_KEY_CAPS_LOCK, GLFW_KEY_UNKNOWN}) {
         Game::KeyFunc(nullptr, key, 0, GLFW_PRESS, 0);
         Game::KeyFunc(nullptr, key, 0, GLFW_RELEASE, 0);
     }

@@ -270,9 +270,9 @@ TEST_F(MainMenu, StartAndQuitLeaveAtTheNextUpdate) {
     // Back from the game, the menu is built anew and starts at its first item again.
     running->leaveWith = "QUIT";
     update();
-    key(EVT::Event_Key::KEY_DOWN);
-    key(EVT::Event_Key::KEY_DOWN);
-    key(EVT::Event_Key::KEY_DOWN);
+    for (int i = 0; i < QUIT; ++i) {
+        key(EVT::Event_Key::KEY_DOWN);
+    }
     key(EVT::Event_Key::KEY_RETURN);
     update();
     EXPECT_EQ(entered, (std::vector<std::string>{"MENUS:START", "MENUS:QUIT"}));
