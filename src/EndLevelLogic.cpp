@@ -13,6 +13,9 @@
 #include "Globals.h"
 #include "MatSys/I_Color.h"
 #include "ModelSys/ModelSystemFacade.h"
+#include "Util/StringUtils.h"
+
+#include <utility>
 
 namespace Tarvel {
 
@@ -33,15 +36,7 @@ EndLevelLogic::~EndLevelLogic() {
 
 std::string EndLevelLogic::replaceAll(std::string text, const std::string& placeholder,
                                       int number) {
-    if (placeholder.empty()) {
-        return text;
-    }
-    const std::string value = std::to_string(number);
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
+    return Util::replaceAll(std::move(text), placeholder, std::to_string(number));
 }
 
 void EndLevelLogic::setPause(bool paused) {

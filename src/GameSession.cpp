@@ -62,12 +62,6 @@ GameSession::~GameSession() {
     if (m_recorder) {
         m_recorder->setSession(nullptr);
     }
-    // The parts go before the clock they run on (members go in reverse order anyway; this
-    // keeps the order when members move).
-    m_playerInput.reset();
-    m_creator.reset();
-    m_player.reset();
-    m_world.reset();
 }
 
 void GameSession::enter(Entry entry) {

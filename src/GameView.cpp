@@ -20,6 +20,7 @@
 #include "PlayerRenderer.h"
 #include "Render/I_RenderController.h"
 #include "Render/ViewData.h"
+#include "Util/StringUtils.h"
 #include "WorldRenderer.h"
 
 #include <GL/glew.h>
@@ -271,13 +272,8 @@ void GameView::drawHUDText(const GameWorld& world) {
     }
     const Globals::Vars& vars = Globals::VARS;
     const CFG::InfoParser& cfg = CFG::parser();
-    auto number = [](std::string text, const std::string& placeholder, int value) {
-        const std::string digits = std::to_string(value);
-        for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + digits.size())) {
-            text.replace(at, placeholder.size(), digits);
-        }
-        return text;
+    auto number = [](const std::string& text, const char* placeholder, int value) {
+        return Util::replaceAll(text, placeholder, std::to_string(value));
     };
     m_hudText->clearText();
     const struct {

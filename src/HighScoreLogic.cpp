@@ -26,6 +26,7 @@
 #include "ModelSys/ModelSystemFacade.h"
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
+#include "Util/StringUtils.h"
 
 #include <utility>
 #include <vector>
@@ -129,11 +130,8 @@ void HighScoreLogic::onEnter(const std::string&, const std::string& exitCode) {
     buildTablePage();
     if (m_naming) {
         const int score = Settings::instance().getHighScores().entries()[m_row].score;
-        std::string title = CFG::get("HIGH_SCORE_ENTRY_TITLE");
-        if (const auto at = title.find("[SCORE]"); at != std::string::npos) {
-            title.replace(at, 7, std::to_string(score));
-        }
-        m_menuHelper->setPage(m_namePage.get(), title);
+        m_menuHelper->setPage(m_namePage.get(), Util::replaceAll(CFG::get("HIGH_SCORE_ENTRY_TITLE"),
+                                                                 "[SCORE]", std::to_string(score)));
         m_tableView->addText(CFG::get("HIGH_SCORE_ENTRY_HINT"),
                              cfg.getNumber<int>("HIGH_SCORE_ENTRY_HINT_XPER"),
                              cfg.getNumber<int>("HIGH_SCORE_ENTRY_HINT_YPER"),

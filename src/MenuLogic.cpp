@@ -31,6 +31,7 @@
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
 #include "Util/RGBA.h"
+#include "Util/StringUtils.h"
 
 #include <functional>
 #include <utility>
@@ -119,14 +120,6 @@ public:
 private:
     std::function<void(unsigned char)> m_caught;
 };
-
-std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -330,9 +323,10 @@ void MenuLogic::keyCaught(unsigned char key) {
         const std::vector<KeyBindings::Binding> bindings =
             KeyBindings::read(CFG::get("GAME_INPUT_CFG"));
         if (const KeyBindings::Action* user = KeyBindings::keyUser(bindings, key, &action)) {
-            refusal = replaced(replaced(CFG::get("KEYS_TAKEN_TEXT"), "[KEY]",
-                                        KeyBindings::readableName(Input::TriggerId::forKey(key))),
-                               "[ACTION]", CFG::get(user->labelKey));
+            refusal = Util::replaceAll(
+                Util::replaceAll(CFG::get("KEYS_TAKEN_TEXT"), "[KEY]",
+                                 KeyBindings::readableName(Input::TriggerId::forKey(key))),
+                "[ACTION]", CFG::get(user->labelKey));
         } else {
             Settings::instance().setActionKey(action.settingsKey, KeyBindings::keyText(key));
         }

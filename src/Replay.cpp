@@ -3,6 +3,9 @@
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
 #include "Files/FileContents.h"
+#include "GameSession.h"
+#include "GameWorld.h"
+#include "Globals.h"
 #include "MathStuff/PointsString.h"
 #include "MathStuff/PointsStringXY.h"
 #include "MyEventType.h"
@@ -465,6 +468,13 @@ std::string Replay::endText(const End& end) {
     return std::string("end ") + (end.gameOver ? "game-over" : "quit") + " score " +
            std::to_string(end.score) + " levels " + std::to_string(end.levels) + " life " +
            std::to_string(end.life);
+}
+
+Replay::End Replay::endOf(const GameSession& session) {
+    return {.gameOver = session.getOutcome() == GameSession::Outcome::GAME_OVER,
+            .score = Globals::VARS.score,
+            .levels = session.getLevelCount(),
+            .life = session.getWorld()->getLife()};
 }
 
 std::string Replay::toText() const {

@@ -8,6 +8,8 @@
 
 namespace Tarvel {
 
+class GameSession;
+
 // One recorded game: the seed and rule keys it was played with, then every call its session
 // had, in order (entries, leaves, passes and the game events raised between passes), and how
 // it ended. Written as text, one line per entry:
@@ -92,6 +94,8 @@ struct Replay {
     // As fromText, from a file; the problem names the file.
     static std::string readFile(const std::string& path, Replay& out);
     static std::string endText(const End& end);
+    // How the session stands now, as a replay's end.
+    static End endOf(const GameSession& session);
 };
 
 } // namespace Tarvel

@@ -2,8 +2,6 @@
 
 #include "EVT/EventBus.h"
 #include "Event_AimAt.h"
-#include "GameWorld.h"
-#include "Globals.h"
 
 #include <limits>
 
@@ -66,15 +64,8 @@ void ReplayPlayer::raiseAction(const Replay::Step& step) const {
     bus.raiseEvent(Replay::eventType(step.kind), false);
 }
 
-Replay::End ReplayPlayer::sessionEnd() const {
-    return {.gameOver = m_session.getOutcome() == GameSession::Outcome::GAME_OVER,
-            .score = Globals::VARS.score,
-            .levels = m_session.getLevelCount(),
-            .life = m_session.getWorld()->getLife()};
-}
-
 std::string ReplayPlayer::compareEnd() const {
-    const Replay::End now = sessionEnd();
+    const Replay::End now = Replay::endOf(m_session);
     if (now == m_replay.end) {
         return "";
     }

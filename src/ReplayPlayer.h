@@ -32,8 +32,6 @@ public:
     // Enters the next level, as recorded.
     void nextLevel();
     bool atEnd() const { return m_next >= m_replay.steps.size(); }
-    // How the session ended, as a replay's end.
-    Replay::End sessionEnd() const;
     // Empty when the session ended as the replay says; otherwise both ends.
     std::string compareEnd() const;
 

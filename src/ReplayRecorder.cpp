@@ -3,8 +3,6 @@
 #include "EVT/EventBus.h"
 #include "EVT/I_Event.h"
 #include "Event_AimAt.h"
-#include "GameWorld.h"
-#include "Globals.h"
 #include "MyEventType.h"
 
 namespace Tarvel {
@@ -65,10 +63,7 @@ void ReplayRecorder::handleEvent(EVT::I_Event* event) {
 
 const Replay& ReplayRecorder::finish() {
     if (m_session) {
-        m_replay.end = {.gameOver = m_session->getOutcome() == GameSession::Outcome::GAME_OVER,
-                        .score = Globals::VARS.score,
-                        .levels = m_session->getLevelCount(),
-                        .life = m_session->getWorld()->getLife()};
+        m_replay.end = Replay::endOf(*m_session);
     }
     return m_replay;
 }

@@ -138,7 +138,7 @@ std::string Simulation::report(const std::vector<GameResult>& games) {
         most = std::max(most, game.levels.size());
     }
     const bool single = games.size() == 1;
-    const int width = single ? 6 : 6;
+    constexpr int WIDTH = 6;
     std::string text = "level games ended";
     const char* columns[] = {"cows",  "shot", "chained", "grounded",
                              "shots", "life", "score",   "time s"};
@@ -177,7 +177,7 @@ std::string Simulation::report(const std::vector<GameResult>& games) {
                 values.push_back(pick(*row));
             }
             text += ' ';
-            text += cell(spread(values), single, width);
+            text += cell(spread(values), single, WIDTH);
         }
         text += "\n";
     }

@@ -11,6 +11,17 @@ std::string trim(std::string_view text, std::string_view chars) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string replaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
 namespace {
 
 void appendPiece(std::string_view piece, std::vector<std::string>& out, bool keepEmpty,

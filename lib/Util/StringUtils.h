@@ -19,6 +19,10 @@ std::string trim(std::string_view text, std::string_view chars = WHITESPACE);
 int splitString(std::string_view text, std::string_view separator, std::vector<std::string>& out,
                 bool keepEmpty, bool trim);
 
+// text with every occurrence of placeholder replaced by value; an empty placeholder changes
+// nothing. Replaced text is not searched again.
+std::string replaceAll(std::string text, std::string_view placeholder, std::string_view value);
+
 // The pieces in order with separator between them, for messages ("a, b, c").
 template <typename Pieces>
 std::string join(const Pieces& pieces, std::string_view separator = ", ") {

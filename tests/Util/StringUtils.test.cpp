@@ -58,4 +58,24 @@ TEST(Trim, RemovesTheGivenCharactersAtBothEnds) {
     EXPECT_EQ(Util::trim("xxaxbxx", "x"), "axb");
 }
 
+// Every placeholder goes, a value that holds the placeholder is not searched again, and an
+// empty placeholder changes nothing.
+TEST(ReplaceAll, ReplacesEveryPlaceholderOnce) {
+    const struct {
+        const char* text;
+        const char* placeholder;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"Level [L], yes [L]", "[L]", "3", "Level 3, yes 3"},
+        {"[L][L]", "[L]", "[L][L]", "[L][L][L][L]"},
+        {"no placeholder", "[L]", "3", "no placeholder"},
+        {"text", "", "x", "text"},
+        {"[L]", "[L]", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Util::replaceAll(c.text, c.placeholder, c.value), c.expected) << c.text;
+    }
+}
+
 } // namespace
