@@ -4,6 +4,8 @@ set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(GLEW REQUIRED)
 find_package(glfw3 3.3 REQUIRED)
+# The window application waits on the X server when tracing what the screen shows.
+find_package(X11 REQUIRED)
 if(TARVEL_BUILD_TESTS)
     find_package(GTest REQUIRED)
 endif()

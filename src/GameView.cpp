@@ -2,6 +2,7 @@
 
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
+#include "Game/FrameTrace.h"
 #include "Game/GameManager.h"
 #include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/GHUtil.h"
@@ -264,6 +265,24 @@ void GameView::drawHUD() {
     m_hud->display(player->getAmmo(), world->getLifePercent(), player->getEmptyFlash());
     drawHUDText(*world);
     m_renderController->setBlending(false);
+    traceHUD(player->getAmmo(), *world);
+}
+
+void GameView::traceHUD(int ammo, const GameWorld& world) {
+    Game::FrameTrace& trace = Game::frameTrace();
+    if (!trace.enabled()) {
+        return;
+    }
+    const Globals::Vars& vars = Globals::VARS;
+    const std::string line = "HUD: shots " + std::to_string(ammo) + ", score " +
+                             std::to_string(vars.score) + ", level " +
+                             std::to_string(vars.level + 1) + ", life " +
+                             std::to_string(std::max(world.getLife(), 0)) + "/" +
+                             std::to_string(world.getMaxLife());
+    if (line != m_tracedHUD) {
+        m_tracedHUD = line;
+        trace.onFrameShown(line);
+    }
 }
 
 void GameView::drawHUDText(const GameWorld& world) {

@@ -5,6 +5,7 @@
 #include "MathStuff/Vector3.h"
 
 #include <memory>
+#include <string>
 
 namespace Input {
 class InputController;
@@ -64,6 +65,9 @@ public:
     virtual void drawHUDText(const GameWorld& world);
 
 private:
+    // With the trace on, says what the HUD shows once it differs from the last frame's.
+    void traceHUD(int ammo, const GameWorld& world);
+
     Input::InputController* m_inputController;
     Render::I_RenderController* m_renderController;
     std::unique_ptr<GameHelper::ViewBoxHelper> m_viewBox;
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<GameHelper::AutoScaledFont> m_hudFont;
     std::unique_ptr<MatSys::I_Color> m_hudColor;
     std::unique_ptr<GameHelper::TextView> m_hudText;
+    std::string m_tracedHUD;
 };
 
 } // namespace Tarvel

@@ -4,6 +4,7 @@
 #include "Game/EventTimer.h"
 #include "Game/FlagTimer.h"
 #include "Game/FramePacer.h"
+#include "Game/FrameTrace.h"
 #include "Game/FrameRateReport.h"
 #include "Game/GLFWApp/GLFWApp.h"
 #include "Game/GameManager.h"

@@ -1,10 +1,7 @@
 #include "Game/LogicController.h"
 
-#include "CFG/Global.h"
-#include "CFG/InfoParser.h"
+#include "Game/FrameTrace.h"
 #include "Game/I_LogicState.h"
-
-#include <iostream>
 
 namespace Game {
 
@@ -63,13 +60,17 @@ void LogicController::onUpdate(long elapsed) {
     if (m_states.empty()) {
         return;
     }
-    if (m_current < 0) {
+    const bool entering = m_current < 0;
+    if (entering) {
         m_current = 0;
         trace("", m_states[0].name, "");
         m_states[0].state->onEnter("", "");
     }
     std::string code = m_states[m_current].state->onUpdate(elapsed);
     if (code.empty()) {
+        if (entering) {
+            traceFrame();
+        }
         return;
     }
     // Looked up again: a state may register further states while it runs.
@@ -87,13 +88,22 @@ void LogicController::onUpdate(long elapsed) {
     trace(leaving, m_states[next].name, code);
     m_states[next].state->onEnter(leaving, code);
     m_current = next;
+    traceFrame();
 }
 
 void LogicController::trace(const std::string& from, const std::string& to,
                             const std::string& code) const {
-    // An opt-in diagnostic for whole-program tests and for finding one's way in a new game.
-    if (CFG::parser().getFlag("TRACE_STATES")) {
-        std::cerr << "STATE: " << from << " -> " << to << " (" << code << ")" << std::endl;
+    FrameTrace& out = frameTrace();
+    if (!out.enabled()) {
+        return;
+    }
+    out.now("STATE: " + from + " -> " + to + " (" + code + ")");
+}
+
+void LogicController::traceFrame() const {
+    // The state that changed in this pass draws its views in the same pass.
+    if (FrameTrace& out = frameTrace(); out.enabled()) {
+        out.onFrameShown("FRAME: " + m_states[m_current].name);
     }
 }
 

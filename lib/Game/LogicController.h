@@ -45,8 +45,10 @@ public:
 private:
     // Index of the first record with the name, or -1.
     int findState(const std::string& name) const;
-    // With "TRACE_STATES" set, each change of state goes to the standard error stream.
+    // With "TRACE_STATES" set, each change of state goes to the trace at once,
     void trace(const std::string& from, const std::string& to, const std::string& code) const;
+    // and the state that ends a pass changed, once the pass's frame is shown.
+    void traceFrame() const;
 
     std::vector<Info> m_states;
     int m_current = -1;

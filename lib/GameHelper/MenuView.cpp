@@ -3,6 +3,7 @@
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
 #include "Font/I_Font.h"
+#include "Game/FrameTrace.h"
 #include "GameHelper/GHUtil.h"
 #include "GameHelper/RenderHelper.h"
 #include "Input/InputController.h"
@@ -109,6 +110,29 @@ void MenuView::onRender() {
         }
     }
     m_renderController->popViewData();
+    traceShown();
+}
+
+void MenuView::traceShown() {
+    Game::FrameTrace& trace = Game::frameTrace();
+    if (!trace.enabled()) {
+        return;
+    }
+    // The page by its title, the current item by its place and text, and its value.
+    std::string line = "MENU: " + m_title + " | ";
+    const auto& items = m_page->getItemList();
+    const auto current = m_page->getCurItemItr();
+    if (current != items.end()) {
+        line += std::to_string(current - items.begin()) + ": " + (*current)->getItemText();
+        const std::string option = (*current)->getOptionText();
+        if (!option.empty()) {
+            line += " = " + option;
+        }
+    }
+    if (line != m_traced) {
+        m_traced = line;
+        trace.onFrameShown(line);
+    }
 }
 
 } // namespace GameHelper

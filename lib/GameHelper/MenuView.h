@@ -4,6 +4,7 @@
 #include "MathStuff/Orientation.h"
 
 #include <memory>
+#include <string>
 
 namespace AFont {
 class I_Font;
@@ -49,6 +50,9 @@ public:
     Input::InputController* getInputController() const { return m_inputController.get(); }
 
 private:
+    // With the trace on, says what the frame shows once it differs from the last one said.
+    void traceShown();
+
     Render::I_RenderController* m_renderController;
     AFont::I_Font* m_font;
     MatSys::I_Texture* m_texture;
@@ -70,6 +74,7 @@ private:
     std::string m_itemPrefix;
     std::string m_itemPostfix;
     ItemBoxes m_itemBoxes;
+    std::string m_traced;
 };
 
 } // namespace GameHelper

@@ -10,6 +10,7 @@
 #include "EVT/Event_Screen.h"
 #include "Font/FontManager.h"
 #include "Font/I_Font.h"
+#include "Game/FrameTrace.h"
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
 #include "Input/I_ScreenAreaRenderer.h"
@@ -124,6 +125,41 @@ TEST(MenuView, LinesAndItemBoxesFollowTheLayout) {
     view.setScreenSize(400, 300);
     view.onRender();
     EXPECT_EQ(view.getItemBoxes()[0], (Geom::Rect<int>{40, 234, 60, 24}));
+}
+
+// The trace says the page, the current item and its value once a frame has shown them, and
+// says nothing more while they stay the same.
+TEST(MenuView, TraceSaysWhatTheShownFrameHolds) {
+    TestSupport::GLWindow window(800, 600);
+    setMenuKeys();
+    CFG::getDefaultOverrides()->add("TRACE_STATES", "YES");
+    OGL::Controller controller(Render::ViewData{});
+    FakeFont font;
+    MenuView view(&controller, nullptr, &font, nullptr, new MatSys::OGL::Color(),
+                  new MatSys::OGL::Color());
+    view.setScreenSize(800, 600);
+    Chooser chooser;
+    std::unique_ptr<Menu::MenuPage> page(threeItems(chooser));
+    view.setPage(page.get(), "Options");
+
+    auto shown = [&view]() {
+        testing::internal::CaptureStderr();
+        view.onRender();
+        view.onRender();
+        const std::string early = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(early, "") << "said before the frame was shown";
+        testing::internal::CaptureStderr();
+        Game::frameTrace().frameShown();
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(shown(), "MENU: Options | 0: Play\n");
+    EXPECT_EQ(shown(), "");
+    page->nextItem(false);
+    EXPECT_EQ(shown(), "MENU: Options | 1: Sound = Off\n");
+    page->prevOption(false);
+    EXPECT_EQ(shown(), "MENU: Options | 1: Sound = On\n");
+    view.setPage(page.get(), "Sound");
+    EXPECT_EQ(shown(), "MENU: Sound | 1: Sound = On\n");
 }
 
 TEST(MenuScreenAreaFactory, MakesItemAreasOnly) {

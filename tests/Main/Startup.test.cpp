@@ -233,22 +233,17 @@ public:
         return waitUntil([&] { return errors().find(text) != std::string::npos; }, seconds);
     }
 
-    // Taps the key (held for a few frames, as the game samples its switches once a pass) until
-    // the error stream holds the text. The key goes to the game's window itself, whichever
-    // window has the focus: other tests open windows on the same display.
-    bool tapUntil(const std::string& key, const std::string& text) {
+    // Taps the key (held for a few frames, as the game samples its switches once a pass), then
+    // waits until the error stream holds the text. The key goes to the game's window itself,
+    // whichever window has the focus: other tests open windows on the same display.
+    bool tap(const std::string& key, const std::string& text) {
         if (!findWindow()) {
             return false;
         }
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            run("xdotool keydown --window " + std::to_string(m_window) + " " + key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            run("xdotool keyup --window " + std::to_string(m_window) + " " + key);
-            if (waitFor(text, 5)) {
-                return true;
-            }
-        }
-        return false;
+        const std::string window = std::to_string(m_window);
+        run("xdotool keydown --window " + window + " " + key + " sleep 0.15 keyup --window " +
+            window + " " + key);
+        return waitFor(text);
     }
 
     bool closeWindow() { return findWindow() && requestClose(m_window); }
@@ -547,9 +542,9 @@ const std::vector<std::string> QUICK_LEVEL = {
 TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
     TestSupport::TempDir dir;
     GameRun game(dir, "BEST_SCORE == 2\nMY_KEY == mine\n", QUICK_LEVEL);
-    ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
-    // The menu's first item starts a game.
-    ASSERT_TRUE(game.tapUntil("Return", "-> RUNNING")) << game.errors();
+    // The menu's first item starts a game, once the menu is on the screen.
+    ASSERT_TRUE(game.waitFor("MENU: TARVEL | 0: Start game")) << game.errors();
+    ASSERT_TRUE(game.tap("Return", "-> RUNNING")) << game.errors();
     ASSERT_TRUE(game.waitFor("RUNNING -> ENDLEVEL")) << game.errors();
 
     ASSERT_TRUE(game.closeWindow());
@@ -819,10 +814,13 @@ TEST(Startup, TheShippedDataStartsWithoutAWord) {
             data.write("alsoft.conf", "[general]\ndrivers=null\n");
         });
         ASSERT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
+        // Nothing but the trace of what the game does and shows.
         std::istringstream lines(game.errors());
         std::string line;
         while (std::getline(lines, line)) {
-            EXPECT_EQ(line.rfind("STATE: ", 0), 0u) << line;
+            EXPECT_TRUE(line.rfind("STATE: ", 0) == 0 || line.rfind("FRAME: ", 0) == 0 ||
+                        line.rfind("MENU: ", 0) == 0 || line.rfind("HUD: ", 0) == 0)
+                << line;
         }
     }
 }

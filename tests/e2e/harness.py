@@ -1,8 +1,16 @@
 """Runs the real game in a scratch copy of its data folder on a private X server.
 
-The game is started with "TRACE_STATES" on, so every change of logic state shows up on its
-standard error stream as "STATE: <from> -> <to> (<code>)"; the tests wait on those lines, on
-screen regions and on files, each with a timeout.
+The game is started with "TRACE_STATES" on, so it says on its standard error stream what it
+does and what its screen shows:
+
+    STATE: <from> -> <to> (<code>)               a change of logic state, at once
+    FRAME: <state>                               the first frame drawn in a state
+    MENU: <title> | <index>: <item>[ = <value>]  a menu page, its current item and its value
+    HUD: shots N, score S, level L, life A/B     what the heads-up display shows
+
+A line about a frame is written once that frame is on the X server's screen, so a screenshot
+taken after reading it shows that frame or a later one, never the page before. The tests wait
+for these lines (each with a timeout) and read the screen only to check what a player sees.
 """
 
 import os
@@ -34,6 +42,19 @@ def keep_driver_loaded(binary):
     asan = re.search(r"libasan\.so\S* => (\S+)", libs)
     driver = next((path for path in GL_DRIVERS if os.path.exists(path)), None)
     return "%s %s" % (asan.group(1), driver) if asan and driver else None
+
+
+# Every line of the trace, and the parts of the ones the tests read.
+TRACE_LINE = re.compile(r"^(?:STATE|FRAME|MENU|HUD): .*$", re.M)
+STATE_LINE = re.compile(r"^STATE: (\S*) -> (\S+) \((.*)\)$")
+MENU_LINE = re.compile(
+    r"^MENU: (?P<title>.*?) \| (?:(?P<index>\d+): (?P<item>.*?)(?: = (?P<option>.*))?)?$")
+HUD_LINE = re.compile(r"^HUD: shots (?P<shots>\d+), score (?P<score>\d+), level (?P<level>\d+), "
+                      r"life (?P<life>\d+)/(?P<max_life>\d+)$")
+
+# How long a key is held: one xdotool call presses, waits and releases it, so that a busy
+# machine cannot stretch the hold into a key repeat between two calls.
+TAP_SECONDS = "0.1"
 
 
 class Failure(Exception):
@@ -157,23 +178,82 @@ class Game:
     def tail(self, lines=40):
         return "\n".join(self.errors().splitlines()[-lines:])
 
+    # --- what it says it does and shows ------------------------------------------------------
+
+    def trace(self):
+        """Every trace line so far; a position in this list is what `after` means below."""
+        return TRACE_LINE.findall(self.errors())
+
+    def mark(self):
+        """The position after the last trace line: waits from here see only what comes next."""
+        return len(self.trace())
+
     def states(self):
         """The state changes so far, as (from, to, code) tuples."""
-        return re.findall(r"^STATE: (\S*) -> (\S+) \((.*)\)$", self.errors(), re.M)
+        return [m.groups() for m in map(STATE_LINE.match, self.trace()) if m]
 
-    def wait_state(self, to, code=None, after=0, timeout=60):
-        """Waits for the change into state `to` (with `code`), past the first `after` changes;
-        gives the number of changes up to and including it."""
+    def wait_trace(self, test, after=0, timeout=60, what=None):
+        """Waits for the first trace line past position `after` that passes `test` (a regular
+        expression that must match the line's start, or a function of the line giving a true
+        value); gives (what the test gave, the position after that line)."""
+        if isinstance(test, str):
+            test = re.compile(test).match
 
         def found():
             self.check_running()
-            changes = self.states()
-            for i in range(after, len(changes)):
-                if changes[i][1] == to and (code is None or changes[i][2] == code):
-                    return i + 1
+            lines = self.trace()
+            for i in range(after, len(lines)):
+                value = test(lines[i])
+                if value:
+                    return value, i + 1
             return None
 
-        return wait_until(found, timeout, what="state %s (%s)" % (to, code))
+        return wait_until(found, timeout, what=what or "a trace line")
+
+    def wait_state(self, to, code=None, after=0, timeout=60):
+        """Waits for the change into state `to` (with `code`) past position `after`; gives the
+        position after it."""
+
+        def change(line):
+            m = STATE_LINE.match(line)
+            return m and m.group(2) == to and (code is None or m.group(3) == code)
+
+        return self.wait_trace(change, after, timeout, "state %s (%s)" % (to, code))[1]
+
+    def wait_frame(self, state, after=0, timeout=60):
+        """Waits until the first frame of `state` is on the screen; gives the position after."""
+        return self.wait_trace("FRAME: %s$" % re.escape(state), after, timeout,
+                               "the first frame of state %s" % state)[1]
+
+    def wait_menu(self, title, item=None, option=None, after=0, timeout=60):
+        """Waits until a frame shows the menu page `title` with the current item `item` (any
+        when None) and its value `option` (any when None); gives (the line's match, the
+        position after it)."""
+
+        def shown(line):
+            m = MENU_LINE.match(line)
+            return m if (m and m["title"] == title and (item is None or m["item"] == item)
+                         and (option is None or m["option"] == option)) else None
+
+        return self.wait_trace(shown, after, timeout,
+                               "the menu page %r with %r = %r" % (title, item, option))
+
+    def wait_hud(self, test, after=0, timeout=60, what="the HUD"):
+        """Waits until a frame's HUD passes test(match); gives (the match, the position after)."""
+
+        def shown(line):
+            m = HUD_LINE.match(line)
+            return m if m and test(m) else None
+
+        return self.wait_trace(shown, after, timeout, what)
+
+    def last_menu(self):
+        """The menu line of the last frame that showed a menu, or None."""
+        for line in reversed(self.trace()):
+            m = MENU_LINE.match(line)
+            if m:
+                return m
+        return None
 
     def check_sanitizers(self):
         found = SANITIZER_REPORT.search(self.errors())
@@ -193,14 +273,26 @@ class Game:
             raise Failure("xdotool %s failed: %s" % (" ".join(args), result.stderr))
         return result.stdout
 
+    def tap(self, key):
+        self.xdotool("keydown", key, "sleep", TAP_SECONDS, "keyup", key)
+
+    def press(self, key, waiter, *args, **kwargs):
+        """Taps the key, then waits with waiter(*args, after=<before the tap>, **kwargs): only
+        what the game says after the tap counts."""
+        after = self.mark()
+        self.tap(key)
+        return waiter(*args, after=after, **kwargs)
+
     def screen(self):
         return self.x.grab(0, 0, 800, 600)
 
-    def wait_screen(self, predicate, timeout=30, what="the screen"):
-        """Polls screenshots until predicate(image) gives a true value, which is returned."""
+    def look(self, predicate, what, timeout=10):
+        """Reads the screen until predicate(image) gives a true value, which is returned. Used
+        once the trace has said which frame is on the screen: it gives a slow machine time for
+        what moves or fades on that page, never a look at an earlier page."""
 
-        def look():
+        def seen():
             self.check_running()
             return predicate(self.screen())
 
-        return wait_until(look, timeout, interval=0.1, what=what)
+        return wait_until(seen, timeout, interval=0.1, what=what)

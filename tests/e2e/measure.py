@@ -155,10 +155,7 @@ def speed(options):
                   % (statistics.median(menu), ", ".join("%.0f" % r for r in menu),
                      menu_rss // 1024))
 
-            count = len(game.states())
-            run.tap_until(game, "Return",
-                          lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                          "starting a game")
+            game.press("Return", game.wait_frame, "RUNNING")
             time.sleep(3)  # all 50 cows are out after the first second
             cows = collect_fps(game, seconds)
             game_rss = rss_kib(game.process.pid)
@@ -194,10 +191,7 @@ def as_shipped(options, xs, herd):
         print("as shipped, menu: %.0f fps, %.2f CPU-s/s, overdraw %.2f"
               % (statistics.median(menu_fps), menu_cpu, menu_overdraw))
 
-        count = len(game.states())
-        run.tap_until(game, "Return",
-                      lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                      "starting a game")
+        game.press("Return", game.wait_frame, "RUNNING")
         time.sleep(3)
         play_fps = collect_fps(game, 4)
         play_cpu = cpu_share(game.process.pid, options.seconds)
@@ -242,11 +236,8 @@ def soak(options):
     spots = [(400, 180), (250, 220), (560, 200), (400, 120)]
     with XServer() as xs, Game(options.binary, options.data, args) as game:
         game.start(xs)
-        first_y = run.skip_splash(game)
-        count = len(game.states())
-        run.tap_until(game, "Return",
-                      lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                      "starting a game")
+        run.skip_splash(game)
+        game.press("Return", game.wait_frame, "RUNNING")
         started = time.monotonic()
         samples = []
         spot = 0
@@ -263,23 +254,16 @@ def soak(options):
             print("%5.0f s  VmRSS %6d KiB  levels ended %d" % samples[-1], flush=True)
             # A game that ended for any reason is started again from the menu.
             if game.states()[-1][1] == "MENUS":
-                run.wait_menu(game)
-                count = len(game.states())
-                run.tap_until(game, "Return",
-                              lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                              "starting the next game")
+                lines = game.trace()
+                back = max(i for i, line in enumerate(lines) if " -> MENUS " in line)
+                game.wait_menu(run.MAIN, after=back)
+                game.press("Return", game.wait_frame, "RUNNING")
 
         # Paused, end this game, then Quit from the main menu.
-        count = len(game.states())
-        run.tap_until(game, "Escape",
-                      lambda: any(s[1] == "PAUSED" for s in game.states()[count:]), "pausing")
-        run.tap_until(game, "Return",
-                      lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
-                      "ending the game")
-        run.wait_menu(game)
-        run.tap_until(game, "Up", lambda: (run.selected_y(game) or 0) > first_y + 20,
-                      "selecting Quit")
-        run.tap(game, "Return")
+        after = game.press("Escape", game.wait_state, "PAUSED")
+        run.end_game_from_pause(game, after)
+        run.select(game, run.MAIN, "Quit", key="Up")
+        game.tap("Return")
         status = game.wait_exit(300)
         print("exit status %d" % status)
         game.check_sanitizers()

@@ -3,9 +3,13 @@
 
     run.py --binary build/src/tarvel --data data [--build build] <scenario>
 
-Scenarios: play, sound, double_pause, close_window, bad_config, high_scores, installed (which installs the
-build tree named by --build), replay (which also runs tarvel-sim, named by --sim). Exit status 0 when the scenario passes.
-Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a failed run.
+Scenarios: play, sound, double_pause, close_window, bad_config, high_scores, installed (which
+installs the build tree named by --build), replay (which also runs tarvel-sim, named by --sim).
+Exit status 0 when the scenario passes. Set TARVEL_E2E_KEEP=1 to keep the scratch folder of a
+failed run; tests/e2e/soak.sh runs every scenario many times in a row.
+
+Every step taps a key once and waits for what the game's trace says the key did (see
+harness.py); the screen is read after that, to check what the player sees on that page.
 """
 
 import argparse
@@ -22,10 +26,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Failure, Game, check  # noqa: E402
+from harness import MENU_LINE, Failure, Game, check  # noqa: E402
 import screens  # noqa: E402
 import sounds  # noqa: E402
-from xdisplay import wait_until  # noqa: E402
 
 # A short game: a splash that stays until a key is pressed, one menu picture, no music, no
 # automatic pause, the same cows every run.
@@ -39,123 +42,98 @@ QUICK = [
     "GAME_OVER_DELAY==1000",
 ]
 
-# Key taps last a few frames, as a player's do; the pause scenario also checks a tap whose
-# press and release reach the game in the same pass.
-TAP_SECONDS = 0.15
-# A tap that changed nothing on the screen within this time was not seen and is repeated.
-TAP_PATIENCE = 3.0
+# The shipped texts the tests find pages and items by.
+MAIN = "TARVEL"
+OPTIONS = "Options"
+PAUSED = "Paused"
+CONFIRM = "End this game?"
+SCORES_TITLE = "High scores"
+# The page that names a game entering the high scores ("A high score: [SCORE]").
+NAMING_PAGE = r"MENU: A high score: \d+ \| "
 
 # A settings file as an earlier run would have left it.
 SETTINGS_BEFORE = (b"# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COMMENTS WILL BE "
                    b"LOST.\nSOUND_ON == YES\nBEST_SCORE == 7\nMY_OWN_KEY == kept\n")
 
 
-def tap(game, key):
-    game.xdotool("keydown", key)
-    time.sleep(TAP_SECONDS)
-    game.xdotool("keyup", key)
-
-
-def tap_until(game, key, condition, what, attempts=4):
-    """Taps the key until condition() holds, waiting a while after each tap."""
-    for _ in range(attempts):
-        tap(game, key)
-        try:
-            return wait_until(condition, TAP_PATIENCE, interval=0.1, what=what)
-        except TimeoutError:
-            game.check_running()
-    raise Failure("%s: no effect after %d taps of %s\n%s" % (what, attempts, key, game.tail()))
+def select(game, title, item, key="Down", steps=12):
+    """Taps the key until the page `title` shows `item` as its current item, each tap waiting
+    for the page to show the next one; gives the menu line's match."""
+    current, _ = game.wait_menu(title)
+    for _ in range(steps):
+        current = game.last_menu()
+        if current["title"] == title and current["item"] == item:
+            return current
+        index = current["index"]
+        current, _ = game.press(key, game.wait_trace,
+                                lambda line: (m := MENU_LINE.match(line)) and m["title"] == title
+                                and m["index"] != index and m, what="%s moving on from item %s"
+                                % (key, index))
+    raise Failure("no %r on the page %r after %d taps of %s" % (item, title, steps, key))
 
 
 def selected_y(game):
     return screens.yellow_rows(game.screen())
 
 
+def skip_splash(game):
+    """The splash shows until a key is pressed (QUICK puts its fade ten minutes off); Return
+    leaves it for the main menu, whose first item is current. Gives the y of that item's text
+    on the screen."""
+    game.find_window()
+    game.wait_frame("SPLASH")
+    game.look(screens.splash_visible, "the splash picture")
+    game.press("Return", game.wait_menu, MAIN, "Start game")
+    return game.look(selected_y, "the main menu's selected item")
+
+
+def toggle_sound_option(game, first_y):
+    """From the main menu with its first item current (its text at first_y): Options, then
+    Sound from On to Off, then back to the main page."""
+    game.press("Down", game.wait_menu, MAIN, "Options")
+    options_y = game.look(lambda image: (y := screens.yellow_rows(image)) and y > first_y + 10
+                          and y, "Options selected, below Start game")
+    game.press("Return", game.wait_menu, OPTIONS)
+    select(game, OPTIONS, "Sound")
+    check(game.last_menu()["option"] == "On", "Sound is %r" % game.last_menu()["option"])
+    sound_y = game.look(selected_y, "Sound selected")
+    before = screens.option_pixels(game.screen(), sound_y)
+    game.press("Return", game.wait_menu, OPTIONS, "Sound", "Off")
+    # "Off" is the wider word.
+    game.look(lambda image: screens.option_pixels(image, sound_y) > 1.1 * before,
+              "the wider Off beside Sound")
+    # Back on the main page, Options is current again.
+    game.press("Escape", game.wait_menu, MAIN, "Options")
+    game.look(lambda image: near(screens.yellow_rows(image), options_y),
+              "Options selected on the main page")
+
+
 def near(a, b, tolerance=8):
     return a is not None and b is not None and abs(a - b) <= tolerance
 
 
-def move_selection(game, key, target_y, what):
-    """Taps Up or Down until the selected item's text is at target_y."""
-    for _ in range(12):
-        current = selected_y(game)
-        if near(current, target_y):
-            return
-        tap_until(game, key, lambda: not near(selected_y(game), current), what)
-    raise Failure("could not select " + what)
-
-
-def skip_splash(game):
-    """The splash shows until a key is pressed (QUICK puts its fade ten minutes off)."""
-    game.find_window()
-    game.wait_state("SPLASH")
-    game.wait_screen(screens.splash_visible, what="the splash picture")
-    count = len(game.states())
-    tap_until(game, "Return", lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
-              "leaving the splash")
-    return wait_menu(game)
-
-
-def wait_menu(game):
-    """Waits for the main menu's text; gives the y of its first item."""
-    return game.wait_screen(lambda image: screens.yellow_rows(image), what="the menu's text")
-
-
-def toggle_sound_option(game, first_y):
-    """From the main menu with its first item selected: Options, then Sound from On to Off.
-    Gives the distance between two items."""
-    tap_until(game, "Down", lambda: (selected_y(game) or first_y) > first_y + 10,
-              "selecting Options")
-    pitch = selected_y(game) - first_y
-    sound_y = first_y + 3 * pitch
-    tap_until(game, "Return", lambda: screens.row_has_text(game.screen(), sound_y),
-              "opening the options page")
-    move_selection(game, "Down", sound_y, "the Sound item")
-
-    def option_pixels():
-        return screens.option_pixels(game.screen(), sound_y)
-
-    before = option_pixels()
-    tap_until(game, "Return", lambda: abs(option_pixels() - before) > 0.1 * before,
-              "changing the Sound option")
-    # "Off" is the wider word.
-    check(option_pixels() > before, "the Sound option did not turn to Off")
-    # Back on the main page, Options is selected again.
-    tap_until(game, "Escape", lambda: near(selected_y(game), first_y + pitch),
-              "going back to the main page")
-    return pitch
-
-
 def quit_from_menu(game):
-    """Selects the menu's Quit, which is selected, and waits for a clean end."""
-    tap_until(game, "Return", lambda: game.process.poll() is not None, "quitting")
+    """Chooses the main menu's Quit, which is current, and waits for a clean end."""
+    check(game.last_menu()["item"] == "Quit", "Quit is not current: %s" % game.last_menu()[0])
+    game.tap("Return")
     status = game.wait_exit(60)
     check(status == 0, "exit status %s\n%s" % (status, game.tail()))
 
 
 def end_game_from_pause(game, after):
-    """From the pause menu with "End this game" selected: choose it, which asks again with
-    "No" selected, then choose "Yes". Waits for the menus."""
-    game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
-    end_pixels = screens.selected_text_pixels(game.screen())
-    # "No, back" is the shorter text.
-    tap_until(game, "Return",
-              lambda: screens.selected_text_pixels(game.screen()) < 0.8 * end_pixels,
-              "the question whether to end the game")
-    no_y = selected_y(game)
-    tap_until(game, "Down", lambda: (selected_y(game) or no_y) > no_y + 10, "selecting Yes")
-    tap_until(game, "Return", lambda: any(s[1] == "MENUS" for s in game.states()[after:]),
-              "ending the game")
+    """From the pause menu past position `after`, with "End this game" current: choose it,
+    which asks again with "No" current, then choose "Yes". Waits for the main menu."""
+    game.wait_menu(PAUSED, "End this game", after=after)
+    game.press("Return", game.wait_menu, CONFIRM, "No, back")
+    game.press("Down", game.wait_menu, CONFIRM, "Yes, end it")
+    game.press("Return", game.wait_menu, MAIN)
 
 
 def start_game(game):
     """From the splash screen to a game, by Return twice (Start game is the menu's first item).
-    Gives the number of state changes up to the game's."""
+    Gives the trace position after the game's first frame."""
     skip_splash(game)
-    count = len(game.states())
-    tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-              "starting a game")
-    return game.wait_state("RUNNING", after=count)
+    return game.press("Return", game.wait_frame, "RUNNING")
 
 
 def no_temp_files(game):
@@ -182,16 +160,13 @@ def scenario_play(binary, data):
         first_y = skip_splash(game)
         check(screens.menu_text_pixels(game.screen()) > 500, "little menu text on the screen")
 
-        pitch = toggle_sound_option(game, first_y)
-        move_selection(game, "Up", first_y, "Start game")
-        count = len(game.states())
-        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                  "starting a game")
-
-        start = game.wait_screen(
-            lambda image: image if screens.menu_text_pixels(image) < 20
-            and screens.ammo_pictures(image) == 5 else None,
-            what="the game with no menu text and five shots in the HUD")
+        toggle_sound_option(game, first_y)
+        select(game, MAIN, "Start game", key="Up")
+        after = game.press("Return", game.wait_frame, "RUNNING")
+        game.wait_hud(lambda hud: hud["shots"] == "5", after, what="five shots in the HUD")
+        start = game.look(lambda image: image if screens.menu_text_pixels(image) < 20
+                          and screens.ammo_pictures(image) == 5 else None,
+                          "the game with no menu text and five shots in the HUD")
         barrel_x, _ = screens.grey_centroid(start)
         check(barrel_x is not None, "no cannon barrel to be seen")
         check(screens.sky_grey_pixels(start) < 20, "something grey in the sky before firing")
@@ -199,33 +174,31 @@ def scenario_play(binary, data):
         # The cannon turns left, a step each pass, while the key is held.
         game.xdotool("keydown", "Left")
         try:
-            game.wait_screen(
-                lambda image: (screens.grey_centroid(image)[0] or barrel_x) < barrel_x - 10,
-                what="the barrel turned left")
+            game.look(lambda image: (screens.grey_centroid(image)[0] or barrel_x) < barrel_x - 10,
+                      "the barrel turned left", timeout=30)
         finally:
             game.xdotool("keyup", "Left")
 
-        # One shot: a badger in the sky above the cannon and one picture fewer in the HUD.
-        tap_until(game, "space", lambda: screens.ammo_pictures(game.screen()) == 4,
-                  "the HUD showing one shot fewer")
-        game.wait_screen(lambda image: screens.sky_grey_pixels(image) > 30,
-                         timeout=5, what="a badger in flight")
+        # One shot: one picture fewer in the HUD and a badger in the sky above the cannon.
+        game.press("space", game.wait_hud, lambda hud: hud["shots"] == "4",
+                   what="the HUD showing one shot fewer")
+        game.look(lambda image: screens.ammo_pictures(image) == 4, "four shot pictures")
+        game.look(lambda image: screens.sky_grey_pixels(image) > 30, "a badger in flight")
 
-        after = game.wait_state("ENDLEVEL", "ENDLEVEL", timeout=30)
+        after = game.wait_state("ENDLEVEL", "ENDLEVEL", after=after, timeout=30)
         after = game.wait_state("RUNNING", "RUNNING", after=after, timeout=30)
         after = game.wait_state("ENDLEVEL", "GAMEOVER", after=after, timeout=30)
         # The game enters the high scores: Return keeps the name it has, and the table goes
         # back to the menus.
         after = game.wait_state("SCORES", "DONE", after=after, timeout=30)
-        tap_until(game, "Return", lambda: screens.table_row_pixels(game.screen(), 0,
-                                                                   screens.is_selected_text) > 60,
-                  "the high scores")
-        tap_until(game, "Escape", lambda: any(s[1] == "MENUS" for s in game.states()[after:]),
-                  "leaving the high scores")
+        game.wait_trace(NAMING_PAGE, after, what="the naming page")
+        game.press("Return", game.wait_menu, SCORES_TITLE)
+        game.look(lambda image: screens.table_row_pixels(image, 0, screens.is_selected_text) > 60,
+                  "the new entry highlighted")
+        game.press("Escape", game.wait_menu, MAIN)
 
-        # The menu is back; Quit is its fifth item.
-        wait_menu(game)
-        move_selection(game, "Up", first_y + 4 * pitch, "Quit")
+        # The menu is back; Quit is its last item.
+        select(game, MAIN, "Quit", key="Up")
         quit_from_menu(game)
         check(game.states()[-1] == ("MENUS", "EXIT", "QUIT"),
               "the last change of state was %s" % (game.states()[-1],))
@@ -250,26 +223,17 @@ def scenario_sound(binary, data):
     ]
     with Game(binary, data, args, capture_sound=True) as game:
         game.start()
-        first_y = skip_splash(game)
-        count = len(game.states())
-        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[count:]),
-                  "starting a game")
-        game.wait_screen(lambda image: screens.ammo_pictures(image) == 5, what="the game")
-        tap_until(game, "space", lambda: screens.ammo_pictures(game.screen()) == 4, "one shot")
+        after = start_game(game)
+        game.wait_hud(lambda hud: hud["shots"] == "5", after, what="the game's HUD")
+        game.press("space", game.wait_hud, lambda hud: hud["shots"] == "4", what="one shot")
         # The badger flies, then bursts.
-        game.wait_screen(lambda image: screens.sky_grey_pixels(image) > 30, timeout=5,
-                         what="a badger in flight")
-        game.wait_screen(lambda image: screens.sky_grey_pixels(image) < 5, timeout=10,
-                         what="the badger gone")
-        time.sleep(0.5)
+        game.look(lambda image: screens.sky_grey_pixels(image) > 30, "a badger in flight")
+        game.look(lambda image: screens.sky_grey_pixels(image) < 5, "the badger gone")
 
         # Paused, end this game (its first item), then quit from the main menu.
-        count = len(game.states())
-        tap_until(game, "Escape", lambda: any(s[1] == "PAUSED" for s in game.states()[count:]),
-                  "pausing")
-        end_game_from_pause(game, count)
-        wait_menu(game)
-        tap_until(game, "Up", lambda: (selected_y(game) or 0) > first_y + 20, "selecting Quit")
+        after = game.press("Escape", game.wait_state, "PAUSED")
+        end_game_from_pause(game, after)
+        select(game, MAIN, "Quit", key="Up")
         quit_from_menu(game)
         game.check_sanitizers()
 
@@ -302,13 +266,16 @@ def scenario_double_pause(binary, data):
         after = game.wait_state("PAUSED", after=after, timeout=10)
         # "Play on" is the second item. One tap with no time between press and release, so
         # both reach the game in the same pass, still moves the selection.
-        game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
-        end_y = selected_y(game)
+        _, after = game.wait_menu(PAUSED, "End this game", after=after)
+        end_y = game.look(selected_y, "End this game selected")
+        after = game.mark()
         game.xdotool("key", "--delay", "0", "Down")
-        game.wait_screen(lambda image: (screens.yellow_rows(image) or end_y) > end_y + 10,
-                         timeout=5, what="Play on selected by one quick tap")
-        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[after:]),
-                  "playing on")
+        game.wait_menu(PAUSED, "Play on", after=after)
+        game.look(lambda image: (screens.yellow_rows(image) or end_y) > end_y + 10,
+                  "Play on selected below End this game")
+        check(game.states()[-1][1] == "PAUSED", "two pause keys did more than pause: %s"
+              % (game.states()[-1],))
+        after = game.press("Return", game.wait_state, "RUNNING")
         # Three seconds without cows: the level ends unless its timers stayed paused.
         game.wait_state("ENDLEVEL", "ENDLEVEL", after=after, timeout=20)
         game.check_sanitizers()
@@ -372,8 +339,7 @@ def scenario_bad_config(binary, data):
             game.start()
             if needs_game:
                 skip_splash(game)
-                tap_until(game, "Return", lambda: game.process.poll() is not None,
-                          "starting a game")
+                game.tap("Return")
             try:
                 status = game.wait_exit(60)
                 errors = game.errors()
@@ -422,23 +388,27 @@ def scenario_replay(binary, data, sim):
         game.args += ["--record", recording]
         game.start()
         after = start_game(game)
-        # Turns and shots from the keys, aiming from the mouse, and one pause.
+        _, after = game.wait_hud(lambda hud: hud["shots"] == "40", after, what="the game's HUD")
+        # Turns and shots from the keys, each key held until its shot is in the HUD; aiming
+        # from the mouse, resting a while in each place as a player's hand does; one pause.
+        shots = 40
         for key in ("Left", "Right"):
             game.xdotool("keydown", key, "space")
-            time.sleep(0.6)
-            game.xdotool("keyup", key, "space")
+            try:
+                hud, after = game.wait_hud(lambda hud: int(hud["shots"]) < shots, after,
+                                           what="a shot while %s is held" % key)
+                shots = int(hud["shots"])
+            finally:
+                game.xdotool("keyup", key, "space")
         for x in (200, 400, 600):
-            game.xdotool("mousemove", "--window", game.window, str(x), "200")
-            time.sleep(0.4)
-        tap(game, "p")
-        after = game.wait_state("PAUSED", after=after, timeout=10)
-        game.wait_screen(lambda image: screens.yellow_rows(image), what="the pause menu")
-        # "Play on" is the second item.
-        end_y = selected_y(game)
-        tap_until(game, "Down", lambda: (selected_y(game) or end_y) > end_y + 10,
-                  "selecting Play on")
-        tap_until(game, "Return", lambda: any(s[1] == "RUNNING" for s in game.states()[after:]),
-                  "playing on")
+            game.xdotool("mousemove", "--window", game.window, str(x), "200", "sleep", "0.4")
+        after = game.press("p", game.wait_state, "PAUSED")
+        _, after = game.wait_menu(PAUSED, "End this game", after=after)
+        end_y = game.look(selected_y, "End this game selected")
+        _, after = game.press("Down", game.wait_menu, PAUSED, "Play on")
+        game.look(lambda image: (screens.yellow_rows(image) or end_y) > end_y + 10,
+                  "Play on selected below End this game")
+        after = game.press("Return", game.wait_state, "RUNNING")
         game.xdotool("keydown", "space")
         try:
             after = game.wait_state("ENDLEVEL", "ENDLEVEL", after=after, timeout=60)
@@ -482,9 +452,8 @@ def watch_replay(binary, data, recording):
         watch.args += ["--replay", recording]
         watch.start()
         watch.find_window()
-        watch.wait_state("SPLASH")
-        tap_until(watch, "Return", lambda: any(s[1] == "RUNNING" for s in watch.states()),
-                  "leaving the splash for the replay")
+        watch.wait_frame("SPLASH")
+        watch.press("Return", watch.wait_frame, "RUNNING")
         watch.xdotool("keydown", "f")
         try:
             after = watch.wait_state("ENDLEVEL", "ENDLEVEL", timeout=60)
@@ -529,8 +498,8 @@ def scenario_installed(binary, data, build):
             game.start()
             first_y = skip_splash(game)
             # Options, then Sound to Off: a choice the save writes.
-            pitch = toggle_sound_option(game, first_y)
-            move_selection(game, "Down", first_y + 4 * pitch, "Quit")
+            toggle_sound_option(game, first_y)
+            select(game, MAIN, "Quit")
             quit_from_menu(game)
             check(os.path.isfile(game.settings_path),
                   "no settings file at %s:\n%s" % (game.settings_path, game.tail()))
@@ -566,19 +535,20 @@ def scenario_high_scores(binary, data):
         game.start()
         after = start_game(game)
         after = game.wait_state("SCORES", "DONE", after=after, timeout=60)
-        game.wait_screen(lambda image: screens.yellow_rows(image), what="the naming page")
+        _, after = game.wait_trace(NAMING_PAGE, after, what="the naming page")
+        # Typed, each key a press and a release; the trace says the name as the page shows it.
         game.xdotool("type", "--delay", "150", "Zed 9x")
-        tap(game, "BackSpace")
+        _, after = game.wait_trace(NAMING_PAGE + r"0: Name = Zed 9x_$", after,
+                                   what="the name typed")
+        game.press("BackSpace", game.wait_trace, NAMING_PAGE + r"0: Name = Zed 9_$",
+                   what="the name's last letter rubbed out")
         # The new entry tops the table, in the highlight colour.
-        tap_until(game, "Return", lambda: screens.table_row_pixels(game.screen(), 0,
-                                                                   screens.is_selected_text) > 60,
-                  "the table with the new entry")
-        tap_until(game, "Escape", lambda: any(s[1] == "MENUS" for s in game.states()[after:]),
-                  "leaving the high scores")
-        first_y = wait_menu(game)
+        game.press("Return", game.wait_menu, SCORES_TITLE)
+        game.look(lambda image: screens.table_row_pixels(image, 0, screens.is_selected_text) > 60,
+                  "the new entry highlighted")
+        game.press("Escape", game.wait_menu, MAIN)
         # The menu wraps: up from Start is Quit.
-        tap_until(game, "Up", lambda: (selected_y(game) or first_y) > first_y + 10,
-                  "selecting Quit")
+        select(game, MAIN, "Quit", key="Up")
         quit_from_menu(game)
         with open(game.settings_path, "rb") as f:
             saved = f.read()
@@ -597,28 +567,17 @@ def scenario_high_scores(binary, data):
     # The next run, on that settings file: High scores is the main menu's third item.
     with Game(binary, data, QUICK, settings=saved) as game:
         game.start()
-        first_y = skip_splash(game)
-        tap_until(game, "Down", lambda: (selected_y(game) or first_y) > first_y + 10,
-                  "selecting Options")
-        options_y = selected_y(game)
-        tap_until(game, "Down", lambda: (selected_y(game) or options_y) > options_y + 10,
-                  "selecting High scores")
-        count = len(game.states())
-        tap_until(game, "Return", lambda: any(s[1] == "SCORES" for s in game.states()[count:]),
-                  "opening the high scores")
+        skip_splash(game)
+        select(game, MAIN, "High scores")
+        game.press("Return", game.wait_menu, SCORES_TITLE)
         # Two rows of white text, and none in the highlight colour: no game of this run.
         for row in (0, 1):
-            game.wait_screen(lambda image: screens.table_row_pixels(image, row,
-                                                                    screens.is_white) > 60,
-                             what="row %d of the table" % (row + 1))
+            game.look(lambda image: screens.table_row_pixels(image, row, screens.is_white) > 60,
+                      "row %d of the table" % (row + 1))
         check(screens.table_row_pixels(game.screen(), 0, screens.is_selected_text) < 10,
               "a row of the table is highlighted")
-        count = len(game.states())
-        tap_until(game, "Escape", lambda: any(s[1] == "MENUS" for s in game.states()[count:]),
-                  "leaving the high scores")
-        first_y = wait_menu(game)
-        tap_until(game, "Up", lambda: (selected_y(game) or first_y) > first_y + 10,
-                  "selecting Quit")
+        game.press("Escape", game.wait_menu, MAIN)
+        select(game, MAIN, "Quit", key="Up")
         quit_from_menu(game)
         game.check_sanitizers()
 

@@ -10,6 +10,7 @@
 #include "EVT/Event_SetMouse.h"
 #include "EVT/Event_Update.h"
 #include "Game/FramePacer.h"
+#include "Game/FrameTrace.h"
 #include "Util/Fatal.h"
 
 #include <GL/glew.h>
@@ -26,6 +27,10 @@ bool g_exitApp = false;
 bool g_mouseAtv = true;
 
 namespace {
+
+// Waits until the X server has carried out every request sent so far (the frame just swapped
+// among them). Defined last in this file, after Xlib's macros.
+void syncWithWindowSystem();
 
 // Tries at opening the window, 100 ms apart.
 constexpr int OPEN_ATTEMPTS = 20;
@@ -312,6 +317,11 @@ void GLFWApp::run() {
         // The input callbacks run while GLFW polls, between this pass's "RENDER" and the next
         // pass's "UPDATE".
         glfwSwapBuffers(m_window);
+        // What the trace says about this frame is true of the screen once it is written.
+        if (FrameTrace& trace = frameTrace(); trace.hasHeldLines()) {
+            syncWithWindowSystem();
+            trace.frameShown();
+        }
         glfwPollEvents();
         withModelview(glPopMatrix);
         // Until the next frame is due the loop sleeps, still taking the window's events.
@@ -444,4 +454,20 @@ void GLFWApp::setMouse(int warpX, int warpY, int cursorMode) {
     glfwSetCursorPosCallback(m_window, motion);
 }
 
+} // namespace Game
+
+// Last in the file: Xlib's macros (None, Bool, Status) would clash with the code above.
+#include <GL/glx.h>
+
+namespace Game {
+namespace {
+
+void syncWithWindowSystem() {
+    // The display of the current context is the one GLFW opened the window on.
+    if (Display* display = glXGetCurrentDisplay()) {
+        XSync(display, False);
+    }
+}
+
+} // namespace
 } // namespace Game
