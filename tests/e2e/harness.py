@@ -106,7 +106,9 @@ class Game:
         self.x = x or XServer()
         self._own_x = x is None
         env = self.x.env()
-        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+        # As scripts/test runs the tests, and for the same reason (see there).
+        env["ASAN_OPTIONS"] = ("detect_leaks=1:abort_on_error=0:strict_string_checks=1:"
+                               "intercept_tls_get_addr=0")
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
         # Without a capture the wave writer's file cannot be created, which is a machine
         # without a sound card: the game runs silent, and never tries ALSA or PulseAudio.

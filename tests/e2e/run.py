@@ -72,10 +72,6 @@ def select(game, title, item, key="Down", steps=12):
     raise Failure("no %r on the page %r after %d taps of %s" % (item, title, steps, key))
 
 
-def selected_y(game):
-    return screens.yellow_rows(game.screen())
-
-
 def skip_splash(game):
     """The splash shows until a key is pressed (QUICK puts its fade ten minutes off); Return
     leaves it for the main menu, whose first item is current. Gives the y of that item's text
@@ -84,7 +80,7 @@ def skip_splash(game):
     game.wait_frame("SPLASH")
     game.look(screens.splash_visible, "the splash picture")
     game.press("Return", game.wait_menu, MAIN, "Start game")
-    return game.look(selected_y, "the main menu's selected item")
+    return game.look(screens.yellow_rows, "the main menu's selected item")
 
 
 def toggle_sound_option(game, first_y):
@@ -96,7 +92,7 @@ def toggle_sound_option(game, first_y):
     game.press("Return", game.wait_menu, OPTIONS)
     select(game, OPTIONS, "Sound")
     check(game.last_menu()["option"] == "On", "Sound is %r" % game.last_menu()["option"])
-    sound_y = game.look(selected_y, "Sound selected")
+    sound_y = game.look(screens.yellow_rows, "Sound selected")
     before = screens.option_pixels(game.screen(), sound_y)
     game.press("Return", game.wait_menu, OPTIONS, "Sound", "Off")
     # "Off" is the wider word.
@@ -122,11 +118,21 @@ def quit_from_menu(game):
 
 def end_game_from_pause(game, after):
     """From the pause menu past position `after`, with "End this game" current: choose it,
-    which asks again with "No" current, then choose "Yes". Waits for the main menu."""
+    which asks again with "No" current, then choose "Yes". The high scores follow (a game that
+    enters them is named first, and keeps the name it has); Escape leaves them for the main
+    menu."""
     game.wait_menu(PAUSED, "End this game", after=after)
     game.press("Return", game.wait_menu, CONFIRM, "No, back")
     game.press("Down", game.wait_menu, CONFIRM, "Yes, end it")
-    game.press("Return", game.wait_menu, MAIN)
+    def scores_page(line):
+        if re.match(NAMING_PAGE, line):
+            return "naming"
+        return line.startswith("MENU: %s | " % SCORES_TITLE) and "table"
+
+    page, _ = game.press("Return", game.wait_trace, scores_page, what="the high scores")
+    if page == "naming":
+        game.press("Return", game.wait_menu, SCORES_TITLE)
+    game.press("Escape", game.wait_menu, MAIN)
 
 
 def start_game(game):
@@ -267,7 +273,7 @@ def scenario_double_pause(binary, data):
         # "Play on" is the second item. One tap with no time between press and release, so
         # both reach the game in the same pass, still moves the selection.
         _, after = game.wait_menu(PAUSED, "End this game", after=after)
-        end_y = game.look(selected_y, "End this game selected")
+        end_y = game.look(screens.yellow_rows, "End this game selected")
         after = game.mark()
         game.xdotool("key", "--delay", "0", "Down")
         game.wait_menu(PAUSED, "Play on", after=after)
@@ -404,7 +410,7 @@ def scenario_replay(binary, data, sim):
             game.xdotool("mousemove", "--window", game.window, str(x), "200", "sleep", "0.4")
         after = game.press("p", game.wait_state, "PAUSED")
         _, after = game.wait_menu(PAUSED, "End this game", after=after)
-        end_y = game.look(selected_y, "End this game selected")
+        end_y = game.look(screens.yellow_rows, "End this game selected")
         _, after = game.press("Down", game.wait_menu, PAUSED, "Play on")
         game.look(lambda image: (screens.yellow_rows(image) or end_y) > end_y + 10,
                   "Play on selected below End this game")

@@ -8,3 +8,11 @@ namespace {
 [[maybe_unused]] const bool g_glDriverKept = TestSupport::keepGLDriverLoaded();
 
 } // namespace
+
+// Read by AddressSanitizer before main; ASAN_OPTIONS adds to it. GCC 12's runtime can take a
+// dynamic thread-local block of the driver's LLVM for an old glibc's layout and read a range
+// that is not there, which crashes the leak checker's tracer at exit; without the interceptor
+// that block is not recorded at all (scripts/test says more).
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
