@@ -274,11 +274,10 @@ void GameView::traceHUD(int ammo, const GameWorld& world) {
         return;
     }
     const Globals::Vars& vars = Globals::VARS;
-    const std::string line = "HUD: shots " + std::to_string(ammo) + ", score " +
-                             std::to_string(vars.score) + ", level " +
-                             std::to_string(vars.level + 1) + ", life " +
-                             std::to_string(std::max(world.getLife(), 0)) + "/" +
-                             std::to_string(world.getMaxLife());
+    const std::string line =
+        "HUD: shots " + std::to_string(ammo) + ", score " + std::to_string(vars.score) +
+        ", level " + std::to_string(vars.level + 1) + ", life " +
+        std::to_string(std::max(world.getLife(), 0)) + "/" + std::to_string(world.getMaxLife());
     if (line != m_tracedHUD) {
         m_tracedHUD = line;
         trace.onFrameShown(line);

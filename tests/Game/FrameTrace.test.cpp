@@ -63,8 +63,7 @@ TEST(FrameTrace, AStateChangeIsSaidAtOnceAndItsFirstFrameWhenShown) {
     EXPECT_EQ(before, "STATE:  -> A ()\nSTATE: A -> B (GO)\n");
     testing::internal::CaptureStderr();
     Game::frameTrace().frameShown();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "FRAME: B\n")
-        << "A never drew a frame";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "FRAME: B\n") << "A never drew a frame";
     controller.onUpdate(1);
     EXPECT_FALSE(Game::frameTrace().hasHeldLines()) << "no change, no line";
 }

@@ -57,7 +57,7 @@ const struct {
     {"MUSIC_ON", "music (YES, NO)", nullptr},
     {"VSYNC_ON", "wait for the display's vertical sync (YES, NO)", nullptr},
     {"MAX_FRAME_RATE", "frames per second drawn at most (0: no limit)", nullptr},
-    {"TRACE_STATES", "print every change of screen on the error stream (YES, NO)", nullptr},
+    {"TRACE_STATES", "print every change of screen and what it shows (YES, NO)", nullptr},
 };
 
 const Option* findOption(const std::string& name) {
