@@ -4,6 +4,7 @@
 #include "CFG/InfoParser.h"
 
 #include <iostream>
+#include <ostream>
 
 namespace Game {
 
@@ -22,8 +23,14 @@ bool FrameTrace::enabled() const {
 
 void FrameTrace::now(const std::string& line) {
     if (enabled()) {
-        m_out << line << std::endl;
+        write(line);
     }
+}
+
+void FrameTrace::write(const std::string& line) {
+    // One write a line: a reader polling the stream never meets half of one.
+    m_out << (line + '\n');
+    m_out.flush();
 }
 
 void FrameTrace::onFrameShown(const std::string& line) {
@@ -34,12 +41,9 @@ void FrameTrace::onFrameShown(const std::string& line) {
 
 void FrameTrace::frameShown() {
     for (const std::string& line : m_held) {
-        m_out << line << '\n';
+        write(line);
     }
-    if (!m_held.empty()) {
-        m_out.flush();
-        m_held.clear();
-    }
+    m_held.clear();
 }
 
 FrameTrace& frameTrace() {

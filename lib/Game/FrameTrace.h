@@ -27,6 +27,8 @@ public:
     void frameShown();
 
 private:
+    void write(const std::string& line);
+
     std::ostream& m_out;
     std::vector<std::string> m_held;
 };

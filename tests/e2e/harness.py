@@ -183,8 +183,10 @@ class Game:
     # --- what it says it does and shows ------------------------------------------------------
 
     def trace(self):
-        """Every trace line so far; a position in this list is what `after` means below."""
-        return TRACE_LINE.findall(self.errors())
+        """Every trace line so far; a position in this list is what `after` means below. A line
+        still being written is not one yet."""
+        text = self.errors()
+        return TRACE_LINE.findall(text[:text.rfind("\n") + 1])
 
     def mark(self):
         """The position after the last trace line: waits from here see only what comes next."""
