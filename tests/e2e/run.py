@@ -59,16 +59,18 @@ SETTINGS_BEFORE = (b"# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COM
 def select(game, title, item, key="Down", steps=12):
     """Taps the key until the page `title` shows `item` as its current item, each tap waiting
     for the page to show the next one; gives the menu line's match."""
-    current, _ = game.wait_menu(title)
+    game.wait_menu(title)
     for _ in range(steps):
         current = game.last_menu()
         if current["title"] == title and current["item"] == item:
             return current
-        index = current["index"]
-        current, _ = game.press(key, game.wait_trace,
-                                lambda line: (m := MENU_LINE.match(line)) and m["title"] == title
-                                and m["index"] != index and m, what="%s moving on from item %s"
-                                % (key, index))
+
+        def moved_on(line, index=current["index"]):
+            m = MENU_LINE.match(line)
+            return m if m and m["title"] == title and m["index"] != index else None
+
+        game.press(key, game.wait_trace, moved_on,
+                   what="%s moving on from item %s" % (key, current["index"]))
     raise Failure("no %r on the page %r after %d taps of %s" % (item, title, steps, key))
 
 
@@ -124,6 +126,7 @@ def end_game_from_pause(game, after):
     game.wait_menu(PAUSED, "End this game", after=after)
     game.press("Return", game.wait_menu, CONFIRM, "No, back")
     game.press("Down", game.wait_menu, CONFIRM, "Yes, end it")
+
     def scores_page(line):
         if re.match(NAMING_PAGE, line):
             return "naming"
