@@ -332,6 +332,10 @@ std::string Settings::settingsText(const std::string& fileName,
     return text;
 }
 
+bool Settings::save() {
+    return saveToFile(CFG::get("SETTINGS_FILE"));
+}
+
 void Settings::saveAtExit() {
     m_savedAtExit = true;
     saveToFile(CFG::get("SETTINGS_FILE"));

@@ -78,6 +78,9 @@ public:
     // disk, so a failure leaves the old one whole. Failures are reported on the error stream.
     // False when nothing was written.
     bool saveToFile(const std::string& fileName);
+    // saveToFile of the file named by "SETTINGS_FILE", at once: what the player changed is on
+    // disk even when the run later ends without a Quit.
+    bool save();
     // saveToFile of the file named by "SETTINGS_FILE", by the exit state; the end of the main
     // loop saves this way too unless the exit state has.
     void saveAtExit();
