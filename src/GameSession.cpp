@@ -75,8 +75,13 @@ void GameSession::enter(Entry entry) {
         m_outcome = Outcome::PLAYING;
         m_levelTime = 0;
     }
-    m_player->incAmmo(truncToInt(CFG::parser().getNumber<float>("EXTRA_AMMO_MULT") *
-                                 static_cast<float>(m_creator->getTotalCows())));
+    // The ammunition is topped up when a level starts; coming back from a pause adds nothing,
+    // unless the game is played under the old rule that did.
+    const bool levelStarts = entry == Entry::START || entry == Entry::NEXT_LEVEL;
+    if (levelStarts || CFG::parser().getFlag("RESUME_ADDS_AMMO")) {
+        m_player->incAmmo(truncToInt(CFG::parser().getNumber<float>("EXTRA_AMMO_MULT") *
+                                     static_cast<float>(m_creator->getTotalCows())));
+    }
     m_player->setControlsOn(true);
 }
 

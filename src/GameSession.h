@@ -45,7 +45,8 @@ public:
     ~GameSession() override;
 
     // The game is entered: at its start, after a level end (the next level is set up) or
-    // after a pause. Every entry tops up the ammunition and switches the controls on.
+    // after a pause. Every entry switches the controls on; the start of a level tops up the
+    // ammunition (a resume too when "RESUME_ADDS_AMMO" is on).
     void enter(Entry entry);
     // Play stops for something else: the controls go off and let go of what was held.
     void leave();

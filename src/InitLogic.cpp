@@ -133,17 +133,6 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     globals.logicController =
         dynamic_cast<Game::LogicController*>(m_gameManager->getLogicController());
 
-    // A style played by pointing: mouse aiming comes on as a setting of the player's, which
-    // the options can still turn off and which is saved; a style given for this run only
-    // turns it on for this run only.
-    if (cfg.get("GAME_STYLE") == "HEADTRACKER") {
-        std::string styleBefore;
-        if (CFG::getBeforeRunOverride("GAME_STYLE", styleBefore)) {
-            CFG::getDefaultOverrides()->add("MOUSE_AIM_ON", "YES");
-        } else {
-            settings.setMouseAimOn(true);
-        }
-    }
     const std::string bestScore = cfg.get("BEST_SCORE");
     Globals::VARS.bestScore = bestScore.empty() ? 0 : cfg.getNumber<int>("BEST_SCORE");
     settings.loadHighScores();

@@ -30,6 +30,7 @@ PlayerInput::PlayerInput(Player* /*player*/, Game::TimerBase::TimerManager& cloc
     m_fireDwellRadius = cfg.getNumber<int>("FIRE_DWELL_RADIUS");
     m_mouseAimTurnDiff = cfg.getNumber<float>("MOUSE_AIM_TURN_DIFF");
     m_mouseAimTurnSpeed = cfg.getNumber<float>("MOUSE_AIM_TURN_SPEED");
+    m_fireOnRest = cfg.getFlag("FIRE_ON_REST");
     if (cfg.getFlag("MOUSE_AIM_ON")) {
         EVT::EventBus::instance().addConsumer(ET_AIM_AT, this);
         // No delay means a step every pass; a timer started with 0 would never turn at all.
@@ -84,6 +85,10 @@ void PlayerInput::fireDwellTimerFired(Game::Timer<PlayerInput>*) {
 }
 
 void PlayerInput::restartDwell() {
+    // Firing when the pointer rests is a choice of its own, apart from aiming by pointing.
+    if (!m_fireOnRest) {
+        return;
+    }
     m_fireDwellTimer.start(m_fireDwellDelay, m_fireDwellDelay);
 }
 

@@ -9,7 +9,8 @@ namespace Tarvel {
 class Player;
 
 // Mouse aiming: turns the cannon step by step towards the slope of the mouse reported by
-// "AIM_AT" events, and fires while the mouse rests. Does nothing unless "MOUSE_AIM_ON" is set.
+// "AIM_AT" events, and, when "FIRE_ON_REST" is set too, fires while the mouse rests. Does
+// nothing unless "MOUSE_AIM_ON" is set.
 class PlayerInput : public EVT::I_EventConsumer {
 public:
     // The player is not owned.
@@ -34,6 +35,7 @@ private:
     Game::Timer<PlayerInput> m_aimTimer;
     unsigned long m_fireDwellDelay;
     int m_fireDwellRadius;
+    bool m_fireOnRest = false;
     // Where the mouse last came to rest; far off screen until the first "AIM_AT".
     int m_dwellX = -1000;
     int m_dwellY = -1000;

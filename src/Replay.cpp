@@ -103,6 +103,25 @@ constexpr std::array RULE_KEYS = {
     RuleKey{"FIRE_DWELL_RADIUS", ValueKind::INT},
     RuleKey{"MOUSE_AIM_TURN_DIFF", ValueKind::NUMBER},
     RuleKey{"MOUSE_AIM_TURN_SPEED", ValueKind::NUMBER},
+    RuleKey{"RESUME_ADDS_AMMO", ValueKind::TEXT},
+    RuleKey{"FIRE_ON_REST", ValueKind::TEXT},
+};
+
+// Rule keys that came with a later rules version, and the value that gives a game recorded
+// before them the rule it was played under.
+struct LaterKey {
+    const char* name;
+    int since;
+    // The earlier rule's value, or the key whose recorded value it copies.
+    const char* earlier;
+    bool copies;
+};
+
+constexpr std::array LATER_KEYS = {
+    // Every entry of the game once topped up the ammunition, a resume after a pause too.
+    LaterKey{"RESUME_ADDS_AMMO", 2, "YES", false},
+    // Mouse aiming once always fired when the pointer rested.
+    LaterKey{"FIRE_ON_REST", 2, "MOUSE_AIM_ON", true},
 };
 
 struct StepName {
@@ -244,6 +263,13 @@ const RuleKey* findRuleKey(const std::string& name) {
 
 // The level of a herd key ("HERD_WAVES_3" is 3), or -1. Only the names the game reads count:
 // "HERD_WAVES_03" or "HERD_WAVES_-0" would pass for a level's table without ever being read.
+// Whether the key came with a rules version after the given one.
+bool laterThan(const std::string& name, int rules) {
+    return std::any_of(LATER_KEYS.begin(), LATER_KEYS.end(), [&](const LaterKey& later) {
+        return name == later.name && rules < later.since;
+    });
+}
+
 int herdLevel(const std::string& name) {
     int level = -1;
     if (!name.starts_with(HERD_PREFIX) ||
@@ -360,9 +386,10 @@ std::string readHeader(LineReader& lines, Replay& out) {
     if (!lines.next(line) || !labelled(line, "rules", out.rules)) {
         return lines.where() + "expected \"rules <version>\"";
     }
-    if (out.rules != Replay::RULES_VERSION) {
+    if (out.rules < Replay::OLDEST_RULES_VERSION || out.rules > Replay::RULES_VERSION) {
         return "recorded under rules version " + std::to_string(out.rules) + " (by tarvel " +
-               out.program + "); this program plays rules version " +
+               out.program + "); this program plays rules versions " +
+               std::to_string(Replay::OLDEST_RULES_VERSION) + " to " +
                std::to_string(Replay::RULES_VERSION) + ", so the game would not play the same";
     }
     if (!lines.next(line) || !labelled(line, "seed", out.seed)) {
@@ -389,6 +416,9 @@ std::string readKeys(LineReader& lines, Replay& out) {
         const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
         const RuleKey* key = findRuleKey(name);
         std::string why;
+        if (key && laterThan(name, out.rules)) {
+            key = nullptr;
+        }
         if (!key && herdLevel(name) < 0) {
             return lines.where() + "\"" + name.substr(0, 40) + "\" is not a rule key";
         }
@@ -404,6 +434,14 @@ std::string readKeys(LineReader& lines, Replay& out) {
         }
         seen[name] = value;
         out.keys.emplace_back(name, value);
+    }
+    // A game recorded before a key existed plays under the rule of its time.
+    for (const LaterKey& later : LATER_KEYS) {
+        if (out.rules < later.since) {
+            const std::string value = later.copies ? seen[later.earlier] : later.earlier;
+            seen[later.name] = value;
+            out.keys.emplace_back(later.name, value);
+        }
     }
     for (const RuleKey& key : RULE_KEYS) {
         if (seen.count(key.name) == 0) {

@@ -30,8 +30,10 @@ class GameSession;
 // Floats are written in hexadecimal (%a), so a replay plays with exactly the recorded values.
 struct Replay {
     static constexpr int FORMAT_VERSION = 1;
-    // Raised whenever a change to the rules makes recorded games play differently.
-    static constexpr int RULES_VERSION = 1;
+    // Raised whenever a change to the rules makes recorded games play differently; the keys
+    // that came with it say how the earlier rules played, so older games still play.
+    static constexpr int RULES_VERSION = 2;
+    static constexpr int OLDEST_RULES_VERSION = 1;
     // Larger files are refused before they are read.
     static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
 

@@ -66,13 +66,41 @@ int findChoice(const std::string& listKey, const std::string& key, std::vector<s
 } // namespace
 
 Settings::Settings()
-    : m_store(CFG::getDefaultOverrides()), m_gameManager(Globals::instance().gameManager) {
-    Game::I_WindowApp* app = m_gameManager ? m_gameManager->getWindowApp() : nullptr;
+    : m_store(CFG::getDefaultOverrides()), m_gameManager(Globals::instance().gameManager) {}
+
+Game::I_WindowApp* Settings::windowApp() const {
+    return m_gameManager ? m_gameManager->getWindowApp() : nullptr;
+}
+
+void Settings::findResolutions() {
+    m_resolutions.clear();
+    Game::I_WindowApp* app = windowApp();
     if (!app) {
         return;
     }
+    // The display's modes and the usual window sizes, as far as they fit on the screen: a
+    // screen with one mode still offers the sizes below it.
     std::vector<Game::I_WindowApp::Size> sizes;
     app->getAllowedSizes(sizes);
+    std::vector<std::string> usual;
+    CFG::parser().getStrings("WINDOW_SIZES", usual);
+    for (const std::string& text : usual) {
+        std::vector<std::string> pieces;
+        Util::splitString(text, "x", pieces, true, true);
+        const int width = pieces.size() == 2 ? numberOr(pieces[0], 0) : 0;
+        const int height = pieces.size() == 2 ? numberOr(pieces[1], 0) : 0;
+        if (width > 0 && height > 0) {
+            sizes.emplace_back(width, height);
+        }
+    }
+    const Game::I_WindowApp::Size largest = app->getLargestWindow();
+    if (largest.first > 0 && largest.second > 0) {
+        std::erase_if(sizes, [&largest](const Game::I_WindowApp::Size& size) {
+            return size.first > largest.first || size.second > largest.second;
+        });
+    }
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     for (const Game::I_WindowApp::Size& size : sizes) {
         m_resolutions.push_back(sizeText(size.first, size.second));
     }
@@ -138,6 +166,14 @@ void Settings::setMouseAimOn(bool on) {
     setFlag("MOUSE_AIM_ON", on);
 }
 
+bool Settings::getFireOnRest() const {
+    return CFG::parser().getFlag("FIRE_ON_REST");
+}
+
+void Settings::setFireOnRest(bool on) {
+    setFlag("FIRE_ON_REST", on);
+}
+
 int Settings::getLifeOptions(std::vector<std::string>& out) const {
     return findChoice("LIFE_OPTIONS_LIST", "LIFE_OPTION", out);
 }
@@ -154,7 +190,9 @@ void Settings::setGameStyle(const std::string& style) {
     setChoice("GAME_STYLE", style);
 }
 
-int Settings::getResolutions(std::vector<std::string>& out) const {
+int Settings::getResolutions(std::vector<std::string>& out) {
+    // Asked afresh each time: the window may have moved to another screen or been resized.
+    findResolutions();
     out = m_resolutions;
     int width = 0;
     int height = 0;
@@ -175,7 +213,7 @@ void Settings::setActionKey(const std::string& key, const std::string& keyName) 
 void Settings::setResolution(const std::string& resolution) {
     std::vector<std::string> pieces;
     Util::splitString(resolution, "x", pieces, true, true);
-    Game::I_WindowApp* app = m_gameManager ? m_gameManager->getWindowApp() : nullptr;
+    Game::I_WindowApp* app = windowApp();
     if (pieces.size() != 2 || !app) {
         return;
     }
@@ -206,6 +244,8 @@ void Settings::recordGame(int score, int level) {
     if (m_recordedGame >= 0) {
         m_highScoresChanged = true;
         Globals::VARS.bestScore = std::max(Globals::VARS.bestScore, m_highScores.best());
+        // On disk at once: a logout before the next Quit keeps the game.
+        save();
     }
 }
 
@@ -224,8 +264,10 @@ bool Settings::saveToFile(const std::string& fileName) {
     getScreenSize(width, height);
     const int best = Globals::VARS.bestScore;
     // Before the first "SCREEN" the size is unknown; writing 0 would give the next run a
-    // window of nothing, so the size read at start-up is kept.
-    const bool sizeKnown = width > 0 && height > 0;
+    // window of nothing, so the size read at start-up is kept. A window in full screen has
+    // the screen's size, which is no size of the player's window.
+    const Game::I_WindowApp* app = windowApp();
+    const bool sizeKnown = width > 0 && height > 0 && !(app && app->isFullscreen());
     std::string problem;
     std::string text;
     if (!fileName.empty()) {

@@ -13,7 +13,8 @@ class Info;
 }
 namespace Game {
 class GameManager;
-}
+class I_WindowApp;
+} // namespace Game
 
 namespace Tarvel {
 
@@ -38,6 +39,9 @@ public:
     void setSoundOn(bool on);
     bool getMouseAimOn() const;
     void setMouseAimOn(bool on);
+    // With mouse aiming, the cannon fires when the pointer rests.
+    bool getFireOnRest() const;
+    void setFireOnRest(bool on);
 
     // out receives the choices of "LIFE_OPTIONS_LIST"; the result is the position of
     // "LIFE_OPTION" among them. A choice that is not in the list stops the program.
@@ -47,13 +51,15 @@ public:
     int getGameStyles(std::vector<std::string>& out) const;
     void setGameStyle(const std::string& style);
 
-    // out receives the display's window sizes as "WxH", the current size appended when the
-    // display does not offer it; the result is the position of the current size.
-    int getResolutions(std::vector<std::string>& out) const;
+    // out receives the window sizes as "WxH", ascending: the display's modes and the usual
+    // sizes of "WINDOW_SIZES" that fit on the screen, then the current size when it is none of
+    // them; the result is the position of the current size.
+    int getResolutions(std::vector<std::string>& out);
     // "WxH" resizes the window at once; text that is not two sizes does nothing.
     void setResolution(const std::string& resolution);
-    // The player's own key for an action (KeyBindings): the settings key and the key's name as
-    // layouts write it. Kept only once chosen, so the shipped layout's keys hold until then.
+    // The player's own keys for an action (KeyBindings): the settings key and the keys' names
+    // as layouts write them, comma-separated ("o, ESC"); empty gives the action the layout's
+    // keys again. Kept only once chosen, so the shipped layout's keys hold until then.
     void setActionKey(const std::string& key, const std::string& keyName);
 
     // The table of the best games, read by loadHighScores.
@@ -95,6 +101,9 @@ private:
     void setFlag(const std::string& key, bool on);
     void setChoice(const std::string& key, const std::string& value);
     void getScreenSize(int& width, int& height) const;
+    Game::I_WindowApp* windowApp() const;
+    // The window sizes offered, into m_resolutions.
+    void findResolutions();
     // The new text of the settings file, whose entries as written are given; the size is the
     // window's when it is known.
     std::string settingsText(const std::string& fileName,

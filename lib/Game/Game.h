@@ -18,6 +18,7 @@
 #include "Game/SVB.h"
 #include "Game/SlewedValue.h"
 #include "Game/SoundManager.h"
+#include "Game/StopSignals.h"
 #include "Game/Timer.h"
 #include "Game/TimerBase.h"
 #include "Game/ViewBox.h"

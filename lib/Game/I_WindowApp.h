@@ -21,6 +21,11 @@ public:
     // The window sizes the display offers, ascending by width, then height.
     virtual void getAllowedSizes(std::vector<Size>& sizes) = 0;
     virtual void setSize(const Size& size) = 0;
+    // Whether the window covers a whole monitor.
+    virtual bool isFullscreen() const { return false; }
+    // The largest window whose frame fits where the desktop lets windows go (panels left
+    // out, room for the title bar); {0, 0} when that is not known.
+    virtual Size getLargestWindow() const { return {0, 0}; }
     virtual void showWindow() = 0;
     // Clears colour and depth with a colour given as 0xRRGGBBAA.
     virtual void clearWindow(unsigned long color) = 0;

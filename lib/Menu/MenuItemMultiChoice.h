@@ -60,6 +60,11 @@ public:
     // Shows another option without reporting it: for a setting that changed elsewhere.
     void setSelectedIndex(int index) { m_selected = clampIndex(index); }
     const OptionList& getOptionList() const { return m_options; }
+    // Other options to step through, showing the given one, without reporting it.
+    void setOptions(OptionList options, int selectedIndex) {
+        m_options = std::move(options);
+        m_selected = clampIndex(selectedIndex);
+    }
 
 private:
     int lastIndex() const { return static_cast<int>(m_options.size()) - 1; }

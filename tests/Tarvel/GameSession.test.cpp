@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "AutoPlayer.h"
+#include "CFG/Global.h"
 #include "EVT/EventBus.h"
 #include "Event_AimAt.h"
 #include "GameWorld.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -35,6 +37,7 @@ void useSessionKeys() {
                            {"GROUND_TARGET", "0,0,-8"},
                            {"EXTRA_AMMO_MULT", "2"},
                            {"MOUSE_AIM_ON", "YES"},
+                           {"FIRE_ON_REST", "YES"},
                            {"AIM_DELAY", "40"},
                            {"FIRE_DWELL_DELAY", "300"},
                            {"FIRE_DWELL_RADIUS", "4"},
@@ -136,9 +139,74 @@ TEST(GameSession, TheGoldenReplayEndsAsRecorded) {
     const Simulation::GameResult game = Simulation::playReplay(golden, differs);
     EXPECT_EQ(differs, "");
     EXPECT_TRUE(game.gameOver);
-    ASSERT_EQ(game.levels.size(), 2u);
+    ASSERT_EQ(game.levels.size(), 3u);
     EXPECT_TRUE(game.levels[0].completed);
-    EXPECT_EQ(game.levels[1].life, 0);
+    EXPECT_TRUE(game.levels[1].completed);
+    EXPECT_EQ(game.levels[2].life, 0);
+}
+
+// A level played by the built-in player with twenty pauses: the ammunition is topped up once,
+// when the level starts, so the bonus is what that gave less the shots fired, and the score
+// is the hits and that bonus. Under the old rule each resume tops up again.
+TEST(GameSession, PausesAddNoAmmunitionUnlessTheOldRuleIsOn) {
+    for (const char* oldRule : {"NO", "YES"}) {
+        SCOPED_TRACE(oldRule);
+        useSessionKeys();
+        GameTest::setKeys(
+            {{"RESUME_ADDS_AMMO", oldRule}, {"MOUSE_AIM_ON", "NO"}, {"WORLD_LIFE", "1000"}});
+        Tarvel::Globals::VARS = {};
+        GameSession session(5, nullptr);
+        session.enter(GameSession::Entry::START);
+        Tarvel::Player& player = *session.getPlayer();
+        const int topUp = 2 * session.getCreator()->getTotalCows();
+        ASSERT_EQ(player.getAmmo(), 20 + topUp);
+        Tarvel::AutoPlayer autoPlayer(session, {.reactionMs = 150, .seed = 3});
+        int pauses = 0;
+        for (int pass = 0; pass < 20000 && session.onUpdate(16) == GameSession::Outcome::PLAYING;
+             ++pass) {
+            if (pass % 15 == 5 && pauses < 20) {
+                const int ammo = player.getAmmo();
+                session.leave();
+                session.enter(GameSession::Entry::RESUME);
+                ++pauses;
+                EXPECT_EQ(player.getAmmo(), ammo + (std::string(oldRule) == "YES" ? topUp : 0));
+            }
+            autoPlayer.act(16);
+        }
+        ASSERT_EQ(session.getOutcome(), GameSession::Outcome::LEVEL_ENDED);
+        ASSERT_EQ(pauses, 20);
+        const GameSession::LevelStats stats = session.getLevelStats();
+        const int expected =
+            20 + topUp * (std::string(oldRule) == "YES" ? 21 : 1) - stats.shotsFired;
+        EXPECT_EQ(Tarvel::Globals::VARS.bonus, expected);
+        // Two points a hit, one a cow set off by another, and the bonus once.
+        EXPECT_EQ(Tarvel::Globals::VARS.score, 2 * stats.cowsShot + stats.cowsChained + expected);
+        EXPECT_GT(stats.shotsFired, 0);
+    }
+}
+
+// A game recorded before pauses stopped topping up (under rules version 1, with pauses) still
+// plays to its recorded end: the replay brings the rule it was played under.
+TEST(GameSession, AGameRecordedUnderTheOldRulesEndsAsRecorded) {
+    Replay old;
+    ASSERT_EQ(Replay::readFile(TestSupport::dataPath("replays/rules1-pauses.tvr"), old), "");
+    ASSERT_EQ(old.rules, 1);
+    ASSERT_GT(
+        std::count_if(old.steps.begin(), old.steps.end(),
+                      [](const Replay::Step& step) { return step.kind == Replay::Kind::RESUME; }),
+        5);
+    old.applyKeys();
+    EXPECT_EQ(CFG::get("RESUME_ADDS_AMMO"), "YES");
+    EXPECT_EQ(CFG::get("FIRE_ON_REST"), CFG::get("MOUSE_AIM_ON"));
+    std::string differs;
+    const Simulation::GameResult game = Simulation::playReplay(old, differs);
+    EXPECT_EQ(differs, "");
+    EXPECT_EQ(game.levels.size(), 3u);
+
+    // Played by today's rule, the same steps end elsewhere: the recorded rule is what counts.
+    CFG::addRunOverride("RESUME_ADDS_AMMO", "NO");
+    Simulation::playReplay(old, differs);
+    EXPECT_NE(differs, "");
 }
 
 // The built-in player hits cows, plays the same game for the same seed, and its games fill

@@ -162,37 +162,18 @@ TEST(InitLogic, UsesTheGamesOwnProgramsUnlessShadersAreWantedAndPresent) {
     }
 }
 
-TEST(InitLogic, HeadtrackerStyleTurnsMouseAimOnAndTheExitSavesIt) {
-    TestSupport::TempDir dir;
-    Program program;
-    const std::pair<const char*, const char*> cases[] = {{"HEADTRACKER", "YES"},
-                                                         {"headtracker", "NO"}};
-    for (const auto& [style, saved] : cases) {
-        SCOPED_TRACE(style);
-        const std::string file = dir.write(std::string(style) + ".cfg", "MOUSE_AIM_ON == NO\n");
-        useStartKeys({{"GAME_STYLE", style}, {"SETTINGS_FILE", file}});
-        CFG::getDefaultOverrides()->addConfig(file);
-        program.makeStates("EXIT", new Tarvel::ExitLogic(file));
-        StateTest::update();
-        EXPECT_EQ(Tarvel::Settings::instance().getMouseAimOn(), std::string(saved) == "YES");
-        EXPECT_EQ(CFG::Info(file).get("MOUSE_AIM_ON"), saved);
-        program.logic.reset();
-    }
-}
-
-TEST(InitLogic, HeadtrackerStyleForThisRunOnlyTurnsMouseAimOnForThisRunOnly) {
+// A style is only the values it selects: the one played by pointing leaves mouse aiming as the
+// player set it, at start-up and in the file the exit writes.
+TEST(InitLogic, AStyleLeavesMouseAimingAlone) {
     TestSupport::TempDir dir;
     Program program;
     const std::string file = dir.write("settings.cfg", "MOUSE_AIM_ON == NO\n");
-    useStartKeys({{"GAME_STYLE", "Classic"}, {"SETTINGS_FILE", file}});
+    useStartKeys({{"GAME_STYLE", "HEADTRACKER"}, {"SETTINGS_FILE", file}});
     CFG::getDefaultOverrides()->addConfig(file);
-    // As the command line gives it.
-    CFG::addRunOverride("GAME_STYLE", "HEADTRACKER");
     program.makeStates("EXIT", new Tarvel::ExitLogic(file));
     StateTest::update();
-    EXPECT_TRUE(Tarvel::Settings::instance().getMouseAimOn());
+    EXPECT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
     EXPECT_EQ(CFG::Info(file).get("MOUSE_AIM_ON"), "NO");
-    EXPECT_EQ(CFG::Info(file).get("GAME_STYLE"), "Classic");
 }
 
 } // namespace

@@ -37,12 +37,14 @@ protected:
                                {"FIRE_DWELL_RADIUS", "10"},
                                {"MOUSE_AIM_TURN_DIFF", "0.1"},
                                {"MOUSE_AIM_TURN_SPEED", "2"},
-                               {"MOUSE_AIM_ON", mouseAimOn()}});
+                               {"MOUSE_AIM_ON", mouseAimOn()},
+                               {"FIRE_ON_REST", fireOnRest()}});
         world = std::make_unique<Tarvel::GameWorld>(0, nullptr, V(0, 0, 0));
         player = std::make_unique<Tarvel::Player>(world.get());
         input = std::make_unique<Tarvel::PlayerInput>(player.get());
     }
     virtual const char* mouseAimOn() { return "YES"; }
+    virtual const char* fireOnRest() { return "YES"; }
 
     int count(int type) const { return log.counts.count(type) ? log.counts.at(type) : 0; }
 
@@ -139,6 +141,20 @@ TEST_F(MouseAimOffTest, AimEventsAreIgnored) {
     advance(5000);
     EXPECT_TRUE(log.counts.empty());
     EXPECT_EQ(player->getAngle(), 0);
+    EXPECT_EQ(player->getAmmo(), 5);
+}
+
+// Aiming by pointing without firing on rest: the cannon follows, and a resting pointer only
+// aims.
+class NoFireOnRestTest : public PlayerInputTest {
+    const char* fireOnRest() override { return "NO"; }
+};
+
+TEST_F(NoFireOnRestTest, ARestingMouseAimsButNeverFires) {
+    aimAt(100, 200, V(0, 1, 0));
+    advance(5000);
+    EXPECT_EQ(count(Tarvel::ET_FIRE), 0);
+    EXPECT_GT(count(Tarvel::ET_TURN_CCW), 0);
     EXPECT_EQ(player->getAmmo(), 5);
 }
 

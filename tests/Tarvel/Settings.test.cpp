@@ -321,41 +321,59 @@ TEST(Settings, AFailedSaveSaysSoAndWhere) {
     ASSERT_EQ(chmod(readOnly.c_str(), 0755), 0);
 }
 
-TEST(Settings, ResolutionsListTheDisplaySizesAndTheWindowsOwn) {
+// The display's modes and the usual sizes that fit on the screen, ascending, then the window's
+// own size when it is none of them. Choosing one keeps the others on offer, even where the
+// display has a single mode.
+TEST(Settings, ResolutionsListTheSizesThatFitAndTheWindowsOwn) {
     Game::GameManager manager(nullptr, nullptr);
     Tarvel::Globals::instance().gameManager = &manager;
-    // No display offers this size.
+    ASSERT_TRUE(CFG::getDefaultOverrides()->add(
+        "WINDOW_SIZES", "800x600, 640x480, 1024x768, 1280x1024, 99999x99999, 7, x"));
+    // No list offers this size.
     Game::GLFWApp app("Settings test", 333, 222, false, 0, true, nullptr, nullptr);
     manager.setWindowApp(&app);
     std::vector<Game::I_WindowApp::Size> modes;
     app.getAllowedSizes(modes);
-    ASSERT_FALSE(modes.empty());
+    const Game::I_WindowApp::Size largest = app.getLargestWindow();
+    // The test display is 1024x768 without a window manager.
+    ASSERT_EQ(largest, Game::I_WindowApp::Size(1024, 768));
     Settings& settings = Settings::instance();
 
     std::vector<std::string> list;
-    EXPECT_EQ(settings.getResolutions(list), static_cast<int>(modes.size()));
-    ASSERT_EQ(list.size(), modes.size() + 1);
+    const int current = settings.getResolutions(list);
+    ASSERT_GE(list.size(), 4u);
+    EXPECT_EQ(current, static_cast<int>(list.size()) - 1);
     EXPECT_EQ(list.back(), "333x222");
-    const std::string first =
-        std::to_string(modes[0].first) + "x" + std::to_string(modes[0].second);
-    EXPECT_EQ(list[0], first);
+    EXPECT_EQ(list[0], "640x480");
+    EXPECT_EQ(list[1], "800x600");
+    EXPECT_NE(std::find(list.begin(), list.end(), "1024x768"), list.end());
+    EXPECT_EQ(std::find(list.begin(), list.end(), "1280x1024"), list.end());
+    for (const Game::I_WindowApp::Size& mode : modes) {
+        const std::string text = std::to_string(mode.first) + "x" + std::to_string(mode.second);
+        const bool fits = mode.first <= largest.first && mode.second <= largest.second;
+        EXPECT_EQ(std::find(list.begin(), list.end(), text) != list.end(), fits) << text;
+    }
 
-    // Choosing a listed size resizes the window at once; it is then found, not appended.
+    // Choosing a listed size resizes the window at once; it is then found, not appended, and
+    // the sizes it left are still offered.
+    const std::string first = "640x480";
+    settings.setResolution("800x600");
     settings.setResolution(first);
     int width = 0;
     int height = 0;
     manager.getScreenSize(width, height);
-    EXPECT_EQ(width, modes[0].first);
-    EXPECT_EQ(height, modes[0].second);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
     EXPECT_EQ(settings.getResolutions(list), 0);
-    EXPECT_EQ(list.size(), modes.size());
+    EXPECT_NE(std::find(list.begin(), list.end(), "800x600"), list.end());
+    EXPECT_EQ(std::find(list.begin(), list.end(), "333x222"), list.end());
 
     // Texts that are not two sizes change nothing.
     for (const char* text : {"", "800", "800x", "x600", "axb", "1x2x3", "0x600", "Windowed"}) {
         settings.setResolution(text);
         manager.getScreenSize(width, height);
-        EXPECT_EQ(width, modes[0].first) << text;
-        EXPECT_EQ(height, modes[0].second) << text;
+        EXPECT_EQ(width, 640) << text;
+        EXPECT_EQ(height, 480) << text;
     }
     Tarvel::Globals::instance().gameManager = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "Game/GLFWApp/GLFWApp.h"
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
+#include "Game/StopSignals.h"
 #include "Render/OGL/Controller.h"
 #include "Render/ViewData.h"
 #include "SAL/salController.h"
@@ -255,7 +256,13 @@ void playGame(int* argc, char** argv, Game::GameManager& gameManager) {
     gameManager.setSoundController(&soundController);
     std::unique_ptr<Game::LogicController> logic(makeMainLogicController(argc, argv, gameManager));
     gameManager.setLogicController(logic.get());
+    // From here a logout or Ctrl+C ends the run the normal way, which saves.
+    Game::StopSignals::install();
     gameManager.run(argc, argv);
+    if (const int signal = Game::StopSignals::requested(); signal != 0) {
+        std::cerr << "tarvel: " << strsignal(signal) << ": leaving as a closed window does"
+                  << std::endl;
+    }
 
     logic.reset();
     gameManager.setLogicController(nullptr);
