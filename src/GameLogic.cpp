@@ -181,7 +181,7 @@ void GameLogic::newGame() {
                     ": " + m_inputController->getProblem());
     }
     if (!m_replay) {
-        // The player's own keys replace the layout's for their actions.
+        // The player's own keys for their actions, in place of or beside the layout's.
         KeyBindings::apply(m_inputController->getSwitchController());
     }
     if (m_inputController->getName() != m_controllerName) {

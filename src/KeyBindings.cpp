@@ -50,6 +50,38 @@ std::string keyName(unsigned char key) {
     return KeyBindings::keyText(key);
 }
 
+// The names of a list as the settings write it: "o, ESC", "PAGE UP, a". The comma key is
+// named "," and stands alone between separators: "a, ,, b" is a, comma and b.
+std::vector<std::string> keyNames(const std::string& text) {
+    std::vector<std::string> names;
+    const auto space = [&text](std::size_t at) {
+        return std::isspace(static_cast<unsigned char>(text[at])) != 0;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && space(at)) {
+            ++at;
+        }
+        if (at >= text.size()) {
+            break;
+        }
+        std::size_t end = text[at] == ',' ? at + 1 : std::min(text.find(',', at), text.size());
+        std::size_t last = end;
+        while (last > at && space(last - 1)) {
+            --last;
+        }
+        names.push_back(text.substr(at, last - at));
+        at = end;
+        while (at < text.size() && space(at)) {
+            ++at;
+        }
+        if (at < text.size() && text[at] == ',') {
+            ++at;
+        }
+    }
+    return names;
+}
+
 std::string mouseName(int buttons) {
     static const std::map<int, std::string> l_names = {
         {1, "Left mouse button"}, {2, "Right mouse button"}, {4, "Middle mouse button"}};
@@ -87,50 +119,148 @@ std::string KeyBindings::keyText(unsigned char key) {
     return Devices::KeyboardStrings::instance().keyMapping().toText(key);
 }
 
-unsigned char KeyBindings::chosenKey(const Action& action) {
+std::vector<unsigned char> KeyBindings::chosenKeys(const Action& action) {
+    std::vector<unsigned char> keys;
     if (action.settingsKey.empty()) {
-        return 0;
+        return keys;
     }
     const std::string text = CFG::get(action.settingsKey);
-    if (text.empty()) {
-        return 0;
+    std::vector<std::string> unknown;
+    for (const std::string& name : keyNames(text)) {
+        const int key = Devices::KeyboardStrings::instance().keyMapping().toValue(name);
+        if (key <= EVT::Event_Key::KEY_NONE || key > 255) {
+            unknown.push_back(name);
+        } else if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(static_cast<unsigned char>(key));
+        }
     }
-    const int key = Devices::KeyboardStrings::instance().keyMapping().toValue(text);
-    if (key <= EVT::Event_Key::KEY_NONE || key > 255) {
-        Util::warnOnce("Settings: " + action.settingsKey + " \"" + text +
-                       "\" names no key, so the input layout's keys are used");
-        return 0;
+    const std::string where = "Settings: " + action.settingsKey + " \"" + text + "\"";
+    if (keys.empty() && !unknown.empty()) {
+        Util::warnOnce(where + " names no key, so the input layout's keys are used");
+    } else {
+        for (const std::string& name : unknown) {
+            Util::warnOnce(where + ": \"" + name + "\" names no key and is left out");
+        }
     }
-    return static_cast<unsigned char>(key);
+    return keys;
+}
+
+bool KeyBindings::keepsKey(const Action& action, unsigned char key) {
+    return action.event == "PAUSE" && key == EVT::Event_Key::KEY_ESC;
 }
 
 void KeyBindings::apply(Input::SwitchController& switches) {
-    for (const Action& action : actions()) {
-        const unsigned char key = chosenKey(action);
-        if (key == 0) {
+    const std::vector<Action>& all = actions();
+    std::vector<std::vector<unsigned char>> chosen;
+    for (const Action& action : all) {
+        chosen.push_back(chosenKeys(action));
+    }
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const std::vector<unsigned char>& list = chosen[index];
+        const Action& action = all[index];
+        const int id = eventId(action);
+        if (list.empty() || id == 0) {
             continue;
         }
-        const int id = eventId(action);
-        // The areas whose switch already took the key.
-        std::vector<std::string> rebound;
+        const auto named = [](const std::vector<unsigned char>& keys, unsigned char key) {
+            return std::find(keys.begin(), keys.end(), key) != keys.end();
+        };
+        const auto wanted = [&](unsigned char key) {
+            if (named(list, key)) {
+                return true;
+            }
+            if (!keepsKey(action, key)) {
+                return false;
+            }
+            for (std::size_t other = 0; other < all.size(); ++other) {
+                if (other != index && named(chosen[other], key)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const auto isKey = [id](const Input::Switch* item) {
+            return item->getPressActionId().getId() == id &&
+                   item->getTriggerId().getType() == Input::TriggerId::KEY;
+        };
+
+        // Each area the action has a keyboard switch in: the first of them, which a key the
+        // area lacks is copied from, and the keys of the list it lacks.
+        struct Area {
+            std::string name;
+            Input::Switch model;
+            std::vector<unsigned char> missing;
+            std::vector<unsigned char> seen;
+        };
+        std::vector<Area> areas;
+        const auto areaOf = [&areas](const std::string& name) {
+            return std::find_if(areas.begin(), areas.end(),
+                                [&name](const Area& area) { return area.name == name; });
+        };
+        for (int number = 1; number <= switches.getNumSwitches(); ++number) {
+            const Input::Switch* item = switches.getSwitch(number);
+            if (isKey(item) && areaOf(item->getTriggerAreaId()) == areas.end()) {
+                areas.push_back({item->getTriggerAreaId(), *item, list, {}});
+            }
+        }
+        // An action the layout gives no key at all gets the keys where its other inputs are.
+        const bool keyless = areas.empty();
+        for (int number = 1; keyless && number <= switches.getNumSwitches(); ++number) {
+            const Input::Switch* item = switches.getSwitch(number);
+            if (item->getPressActionId().getId() == id &&
+                item->getTriggerId().getType() != Input::TriggerId::DWELL &&
+                areaOf(item->getTriggerAreaId()) == areas.end()) {
+                areas.push_back({item->getTriggerAreaId(), *item, list, {}});
+            }
+        }
+        for (int number = 1; number <= switches.getNumSwitches(); ++number) {
+            const Input::Switch* item = switches.getSwitch(number);
+            if (isKey(item)) {
+                std::vector<unsigned char>& missing = areaOf(item->getTriggerAreaId())->missing;
+                missing.erase(
+                    std::remove(missing.begin(), missing.end(), item->getTriggerId().getKey()),
+                    missing.end());
+            }
+        }
+
+        // A switch keeps its key when it is wanted and its area has not kept it already; else
+        // it takes a key its area lacks, or goes.
         for (int number = 1; number <= switches.getNumSwitches();) {
             Input::Switch* item = switches.getSwitch(number);
-            const Input::TriggerId& old = item->getTriggerId();
-            if (old.getType() != Input::TriggerId::KEY || item->getPressActionId().getId() != id) {
+            if (!isKey(item)) {
                 ++number;
                 continue;
             }
-            const std::string& area = item->getTriggerAreaId();
-            if (std::find(rebound.begin(), rebound.end(), area) != rebound.end()) {
+            Area& area = *areaOf(item->getTriggerAreaId());
+            const Input::TriggerId& old = item->getTriggerId();
+            const unsigned char key = old.getKey();
+            if (wanted(key) && !named(area.seen, key)) {
+                area.seen.push_back(key);
+                ++number;
+                continue;
+            }
+            if (area.missing.empty()) {
                 switches.deleteSwitch(number);
                 continue;
             }
-            rebound.push_back(area);
-            Input::TriggerId trigger = Input::TriggerId::forKey(key);
+            Input::TriggerId trigger = Input::TriggerId::forKey(area.missing.front());
             trigger.setTimes(old.getFirstPressMSecs(), old.getRepeatPressMSecs(),
                              old.getHoldDelayMSecs(), old.getRepeatHoldMSecs());
+            area.seen.push_back(area.missing.front());
+            area.missing.erase(area.missing.begin());
             item->setTriggerId(trigger);
             ++number;
+        }
+        for (Area& area : areas) {
+            const Input::TriggerId& model = area.model.getTriggerId();
+            for (const unsigned char key : area.missing) {
+                Input::Switch added = area.model;
+                Input::TriggerId trigger = Input::TriggerId::forKey(key);
+                trigger.setTimes(model.getFirstPressMSecs(), model.getRepeatPressMSecs(),
+                                 model.getHoldDelayMSecs(), model.getRepeatHoldMSecs());
+                added.setTriggerId(trigger);
+                switches.addSwitch(added);
+            }
         }
     }
 }
@@ -162,8 +292,59 @@ std::vector<KeyBindings::Binding> KeyBindings::read(const std::string& layoutFil
                 binding.triggers.push_back(trigger);
             }
         }
+        std::stable_partition(binding.triggers.begin(), binding.triggers.end(),
+                              [](const Input::TriggerId& trigger) {
+                                  return trigger.getType() == Input::TriggerId::KEY;
+                              });
     }
     return bindings;
+}
+
+std::vector<unsigned char> KeyBindings::keys(const Binding& binding) {
+    std::vector<unsigned char> keys;
+    for (const Input::TriggerId& trigger : binding.triggers) {
+        if (trigger.getType() == Input::TriggerId::KEY &&
+            std::find(keys.begin(), keys.end(), trigger.getKey()) == keys.end()) {
+            keys.push_back(trigger.getKey());
+        }
+    }
+    return keys;
+}
+
+std::vector<unsigned char> KeyBindings::keysWith(const Binding& binding, unsigned char key,
+                                                 bool replace) {
+    std::vector<unsigned char> result = keys(binding);
+    if (!replace) {
+        if (std::find(result.begin(), result.end(), key) == result.end()) {
+            result.push_back(key);
+        }
+        return result;
+    }
+    result.erase(std::remove_if(result.begin(), result.end(),
+                                [&binding, key](unsigned char had) {
+                                    return had == key || !keepsKey(*binding.action, had);
+                                }),
+                 result.end());
+    result.insert(result.begin(), key);
+    return result;
+}
+
+std::vector<unsigned char> KeyBindings::replacedKeys(const Binding& binding) {
+    std::vector<unsigned char> result;
+    for (const unsigned char had : keys(binding)) {
+        if (!keepsKey(*binding.action, had)) {
+            result.push_back(had);
+        }
+    }
+    return result;
+}
+
+std::string KeyBindings::keysText(const std::vector<unsigned char>& keys) {
+    std::string text;
+    for (const unsigned char key : keys) {
+        text += (text.empty() ? "" : ", ") + keyText(key);
+    }
+    return text;
 }
 
 const KeyBindings::Action* KeyBindings::keyUser(const std::vector<Binding>& bindings,

@@ -62,6 +62,10 @@ enum OptionItem {
 };
 // The keys page's back item; its action items report their place in KeyBindings::actions().
 constexpr int KEYS_BACK = 100;
+// The keys page's choice of what a key pressed does (its first option adds it to the action's
+// keys, its second replaces them) and its item that gives every action the layout's keys again.
+constexpr int KEYS_MODE = 101;
+constexpr int KEYS_DEFAULT = 102;
 // The game style played by pointing, with mouse aiming on.
 const std::string HEADTRACKER = "HEADTRACKER";
 // The item id of a page's exit report.
@@ -120,6 +124,48 @@ public:
 private:
     std::function<void(unsigned char)> m_caught;
 };
+
+// Shows the text beside the keys page's item of the action.
+void setActionText(Menu::MenuPage& page, int action, const std::string& text) {
+    for (const auto& item : page.getItemList()) {
+        if (auto* keyItem = dynamic_cast<TextOptionItem*>(item.get());
+            keyItem != nullptr && keyItem->getId() == action) {
+            keyItem->setOptionText(text);
+        }
+    }
+}
+
+// Whether a key pressed on the keys page replaces the action's keys rather than adding to them.
+bool replacesKeys(const Menu::MenuPage& page) {
+    for (const auto& item : page.getItemList()) {
+        if (const auto* mode =
+                dynamic_cast<const Menu::MenuItemMultiChoice<MenuLogic>*>(item.get());
+            mode != nullptr && mode->getId() == KEYS_MODE) {
+            return mode->getSelectedIndex() == 1;
+        }
+    }
+    return false;
+}
+
+// "J, Left".
+std::string readableKeys(const std::vector<unsigned char>& keys) {
+    std::string text;
+    for (const unsigned char key : keys) {
+        text +=
+            (text.empty() ? "" : ", ") + KeyBindings::readableName(Input::TriggerId::forKey(key));
+    }
+    return text;
+}
+
+// What the item of an action waiting for a key shows: that the key will be added, or which
+// keys it will replace (Escape, which Pause keeps, is not among them).
+std::string waitingText(const KeyBindings::Binding& binding, bool replace) {
+    const std::vector<unsigned char> replaced = KeyBindings::replacedKeys(binding);
+    if (replace && !replaced.empty()) {
+        return Util::replaceAll(CFG::get("KEYS_REPLACE_TEXT"), "[KEYS]", readableKeys(replaced));
+    }
+    return CFG::get("KEYS_WAITING_TEXT");
+}
 
 } // namespace
 
@@ -241,6 +287,10 @@ void MenuLogic::buildKeysPage() {
                 new TextOptionItem(CFG::get(actions[i].labelKey), static_cast<int>(i), callBack));
         }
     }
+    page->addItem(new Menu::MenuItemMultiChoice<MenuLogic>(
+        CFG::get("KEYS_MODE"), KEYS_MODE, callBack, readList("KEYS_MODE_OPTIONS"), 0));
+    page->addItem(
+        new Menu::MenuItemChoice<MenuLogic>(CFG::get("KEYS_DEFAULT"), KEYS_DEFAULT, callBack));
     page->addItem(
         new Menu::MenuItemChoice<MenuLogic>(CFG::get("OPTION_MENU_BACK"), KEYS_BACK, callBack));
     showActionKeys();
@@ -258,12 +308,8 @@ void MenuLogic::showActionKeys() {
             keyItem->getId() >= static_cast<int>(bindings.size())) {
             continue;
         }
-        std::string keys;
-        for (const Input::TriggerId& trigger : bindings[keyItem->getId()].triggers) {
-            if (trigger.getType() == Input::TriggerId::KEY) {
-                keys += (keys.empty() ? "" : ", ") + KeyBindings::readableName(trigger);
-            }
-        }
+        const std::string keys =
+            readableKeys(KeyBindings::keys(bindings[static_cast<std::size_t>(keyItem->getId())]));
         keyItem->setOptionText(keys.empty() ? CFG::get("CONTROLS_UNBOUND") : keys);
     }
 }
@@ -292,18 +338,38 @@ void MenuLogic::stopWaitingForKey() {
 }
 
 void MenuLogic::keysChoice(const Menu::CallBackInfo& info) {
+    Menu::MenuPage& page = *m_pages[KEYS_PAGE];
     const int count = static_cast<int>(KeyBindings::actions().size());
+    if (info.itemId == KEYS_MODE) {
+        // An item already waiting says what its key will do now.
+        if (m_waitingAction >= 0) {
+            const std::vector<KeyBindings::Binding> bindings =
+                KeyBindings::read(CFG::get("GAME_INPUT_CFG"));
+            setActionText(page, m_waitingAction,
+                          waitingText(bindings[static_cast<std::size_t>(m_waitingAction)],
+                                      replacesKeys(page)));
+        }
+        return;
+    }
+    if (info.itemId == KEYS_DEFAULT) {
+        stopWaitingForKey();
+        for (const KeyBindings::Action& action : KeyBindings::actions()) {
+            if (!action.settingsKey.empty()) {
+                Settings::instance().setActionKey(action.settingsKey, "");
+            }
+        }
+        showActionKeys();
+        return;
+    }
     if (info.itemId < 0 || info.itemId >= count) {
         showPage(OPTIONS_PAGE);
         return;
     }
     stopWaitingForKey();
-    for (const auto& item : m_pages[KEYS_PAGE]->getItemList()) {
-        if (auto* keyItem = dynamic_cast<TextOptionItem*>(item.get());
-            keyItem != nullptr && keyItem->getId() == info.itemId) {
-            keyItem->setOptionText(CFG::get("KEYS_WAITING_TEXT"));
-        }
-    }
+    const std::vector<KeyBindings::Binding> bindings =
+        KeyBindings::read(CFG::get("GAME_INPUT_CFG"));
+    setActionText(page, info.itemId,
+                  waitingText(bindings[static_cast<std::size_t>(info.itemId)], replacesKeys(page)));
     m_waitingAction = info.itemId;
     if (!m_keyCatcher) {
         m_keyCatcher = std::make_unique<KeyCatcher>([this](unsigned char key) { keyCaught(key); });
@@ -328,18 +394,18 @@ void MenuLogic::keyCaught(unsigned char key) {
                                  KeyBindings::readableName(Input::TriggerId::forKey(key))),
                 "[ACTION]", CFG::get(user->labelKey));
         } else {
-            Settings::instance().setActionKey(action.settingsKey, KeyBindings::keyText(key));
+            // The whole list is kept, so the settings say which keys the action has.
+            const KeyBindings::Binding& binding = bindings[static_cast<std::size_t>(index)];
+            const std::vector<unsigned char> keys =
+                KeyBindings::keysWith(binding, key, replacesKeys(*m_pages[KEYS_PAGE]));
+            if (keys != KeyBindings::keys(binding)) {
+                Settings::instance().setActionKey(action.settingsKey, KeyBindings::keysText(keys));
+            }
         }
     }
     stopWaitingForKey();
-    if (refusal.empty()) {
-        return;
-    }
-    for (const auto& item : m_pages[KEYS_PAGE]->getItemList()) {
-        if (auto* keyItem = dynamic_cast<TextOptionItem*>(item.get());
-            keyItem != nullptr && keyItem->getId() == index) {
-            keyItem->setOptionText(refusal);
-        }
+    if (!refusal.empty()) {
+        setActionText(*m_pages[KEYS_PAGE], index, refusal);
     }
 }
 

@@ -50,7 +50,10 @@ public:
     void mainMenuChoice(const Menu::CallBackInfo& info);
     void optionMenuChoice(const Menu::CallBackInfo& info);
     void controlsChoice(const Menu::CallBackInfo& info);
-    // An action's item waits for the next key press; any other item goes back.
+    // An action's item waits for the next key press, saying whether the key will be added to
+    // the action's keys or replace them (as the page's mode item says); stepping the mode
+    // item changes that; the default item gives every action the layout's keys again, at
+    // once; any other item goes back.
     void keysChoice(const Menu::CallBackInfo& info);
 
 private:
@@ -62,7 +65,9 @@ private:
     void buildControlsPage();
     void buildKeysPage();
     // The key pressed while an action's item waits for one: Escape keeps the action's keys, a
-    // key another action has is refused with a message on the item, any other key is bound.
+    // key another action has is refused with a message on the item, any other key is added
+    // to the action's keys or replaces them (all but Escape for Pause), and the action's
+    // whole list of keys goes into the settings.
     void keyCaught(unsigned char key);
     void stopWaitingForKey();
     // The keys page's items show the actions' keys as the game would bind them now.

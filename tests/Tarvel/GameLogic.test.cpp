@@ -16,6 +16,7 @@
 #include "MyEventType.h"
 #include "Player.h"
 #include "support/ErrorCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -468,6 +469,47 @@ TEST_F(PlayersKeyGameTest, ReplacesTheLayoutsKeyForItsAction) {
     tap('k');
     EXPECT_EQ(fires.counts[Tarvel::ET_FIRE], 1);
     EXPECT_EQ(player->getAmmo(), ammo - 1);
+}
+
+// The shipped layout with the keys of a player's settings: Pause's one key of an earlier
+// version, and a key added to turning left. Escape still pauses and P no longer does; the
+// layout's keys and the added one all turn.
+struct ShippedLayoutGameTest : GameLogicTest {
+    ShippedLayoutGameTest()
+        : GameLogicTest({{"GAME_INPUT_CFG", TestSupport::dataPath("../../data/input/game.cfg")},
+                         {"KEY_PAUSE", "o"},
+                         {"KEY_TURN_LEFT", "LEFT, a, j"}}) {}
+    ~ShippedLayoutGameTest() override {
+        GameTest::setKeys({{"KEY_PAUSE", ""}, {"KEY_TURN_LEFT", ""}});
+    }
+
+    void tap(char k) {
+        key(k, true);
+        pass();
+        key(k, false);
+        pass();
+    }
+};
+
+TEST_F(ShippedLayoutGameTest, EscapeStillPausesAndEveryTurnKeyTurns) {
+    pass();
+    Tarvel::Player* player = game->getPlayer();
+    ASSERT_NE(player, nullptr);
+    for (const char k : {'a', 'j'}) {
+        const float before = player->getAngle();
+        tap(k);
+        EXPECT_NE(player->getAngle(), before) << k;
+    }
+    tap('p');
+    EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 0);
+    tap(EVT::Event_Key::KEY_ESC);
+    EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 1);
+}
+
+TEST_F(ShippedLayoutGameTest, ThePlayersPauseKeyPauses) {
+    pass();
+    tap('o');
+    EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 1);
 }
 
 // Before the first game and after teardown there is no cannon whose shots could be counted.

@@ -13,6 +13,11 @@
 #include "Game/I_LogicState.h"
 #include "Game/LogicController.h"
 #include "Globals.h"
+#include "Input/ActionId.h"
+#include "Input/InputController.h"
+#include "Input/Switch.h"
+#include "Input/SwitchController.h"
+#include "KeyBindings.h"
 #include "Render/OGL/Controller.h"
 #include "Settings.h"
 
@@ -99,7 +104,11 @@ const Keys MENU_KEYS = {
     {"CONTROLS_MOUSE_AIM", "Mouse aiming"},
     {"CONTROLS_DWELL", "Pointer at rest"},
     {"CONTROLS_UNBOUND", "none"},
-    {"KEYS_WAITING_TEXT", "Press a key"},
+    {"KEYS_WAITING_TEXT", "Add: press a key"},
+    {"KEYS_REPLACE_TEXT", "Replace [KEYS]"},
+    {"KEYS_MODE", "A new key"},
+    {"KEYS_MODE_OPTIONS", "is added, replaces"},
+    {"KEYS_DEFAULT", "Default keys"},
     {"KEYS_TAKEN_TEXT", "[KEY] is for [ACTION]"},
     {"CONTROLS_FONT_WIDTH_PER", "2"},
     {"CONTROLS_FONT_HEIGHT_PER", "4"},
@@ -198,7 +207,7 @@ enum {
     BACK = 8
 };
 // Places on the keys page.
-enum { TURN_LEFT_KEY = 0, FIRE_KEY = 2 };
+enum { TURN_LEFT_KEY = 0, FIRE_KEY = 2, PAUSE_KEY = 3, KEY_MODE = 4, DEFAULT_KEYS = 5 };
 
 // The menus as the game runs them, with the game's transitions, in the real window with the
 // game's services and a font manager; entered at the first update.
@@ -406,26 +415,57 @@ TEST_F(OptionsMenu, EachItemChangesItsSettingAtOnce) {
     EXPECT_EQ(CFG::getDefaultOverrides()->get("LIFE_OPTION"), "Short");
 }
 
+// The keys page, opened from the options; the player's keys are cleared again afterwards.
+class KeysPage : public OptionsMenu {
+protected:
+    explicit KeysPage(const Keys& changes = {}) : OptionsMenu(changes) {
+        menuEvent(EVT::ET_MENU_SELECT_ITEM, KEYS);
+    }
+    ~KeysPage() override {
+        GameTest::setKeys(
+            {{"KEY_TURN_LEFT", ""}, {"KEY_TURN_RIGHT", ""}, {"KEY_FIRE", ""}, {"KEY_PAUSE", ""}});
+    }
+
+    // The keyboard switches whose press raises the event, as the game's input controller has
+    // them with the player's keys put in: "ANYWHERE KEY:q".
+    static std::vector<std::string> gameKeys(const std::string& event) {
+        Input::InputController controller("GAME", nullptr);
+        EXPECT_TRUE(controller.init(CFG::get("GAME_INPUT_CFG"), nullptr));
+        Input::SwitchController& switches = controller.getSwitchController();
+        Tarvel::KeyBindings::apply(switches);
+        const int id = Input::ActionId::fromText(event).getId();
+        std::vector<std::string> out;
+        for (int number = 1; number <= switches.getNumSwitches(); ++number) {
+            const Input::Switch* item = switches.getSwitch(number);
+            if (item->getPressActionId().getId() == id &&
+                item->getTriggerId().getType() == Input::TriggerId::KEY) {
+                out.push_back(item->getTriggerAreaId() + " " + item->getTriggerId().toText());
+            }
+        }
+        return out;
+    }
+};
+
 // An action's item on the keys page takes the next key pressed: Escape keeps the keys it has,
-// a key of another action is refused with a message, any other key is bound, shown, and saved
-// with the settings as the only key the player chose.
-TEST_F(OptionsMenu, KeysPageBindsTheNextKeyPressed) {
-    menuEvent(EVT::ET_MENU_SELECT_ITEM, KEYS);
+// a key of another action is refused with a message, any other key is added to the action's
+// keys, shown, and saved with the settings as the action's list, the only one the player chose.
+TEST_F(KeysPage, BindsTheNextKeyPressed) {
     ASSERT_TRUE(shows("J, Left"));
+    EXPECT_TRUE(shows("is added"));
 
     menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
-    EXPECT_TRUE(shows("Press a key"));
+    EXPECT_TRUE(shows("Add: press a key"));
     key('z');
-    EXPECT_EQ(CFG::get("KEY_FIRE"), "z");
-    EXPECT_TRUE(shows("Z"));
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "k, z");
+    EXPECT_TRUE(shows("K, Z"));
 
     menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
     key('q');
-    EXPECT_EQ(CFG::get("KEY_FIRE"), "z") << "q pauses";
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "k, z") << "q pauses";
     EXPECT_TRUE(shows("Q is for Pause"));
     menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
     key(EVT::Event_Key::KEY_LEFT);
-    EXPECT_EQ(CFG::get("KEY_FIRE"), "z") << "Left turns left";
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "k, z") << "Left turns left";
 
     // Escape cancels and stays on the page: the menu never saw it.
     menuEvent(EVT::ET_MENU_SELECT_ITEM, TURN_LEFT_KEY);
@@ -433,15 +473,113 @@ TEST_F(OptionsMenu, KeysPageBindsTheNextKeyPressed) {
     update();
     EXPECT_EQ(CFG::get("KEY_TURN_LEFT"), "");
     EXPECT_TRUE(shows("J, Left"));
-    EXPECT_TRUE(shows("Z"));
+    EXPECT_TRUE(shows("K, Z"));
 
     TestSupport::TempDir dir;
     const std::string file = dir.file("SETTINGS_tarvel.cfg");
     ASSERT_TRUE(Tarvel::Settings::instance().saveToFile(file));
     const std::string saved = StateTest::readFile(file);
-    EXPECT_NE(saved.find("\nKEY_FIRE == z\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nKEY_FIRE == k, z\n"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("KEY_TURN"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("KEY_PAUSE"), std::string::npos) << saved;
+}
+
+// Binding Left to turn left again keeps J: adding a key the action has changes nothing; adding
+// another keeps the action's keys, in every area of the layout. Replacing is the player's
+// choice, and says what it replaces.
+TEST_F(KeysPage, AddingAKeyKeepsTheActionsKeys) {
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, TURN_LEFT_KEY);
+    key(EVT::Event_Key::KEY_LEFT);
+    EXPECT_EQ(CFG::get("KEY_TURN_LEFT"), "");
+    EXPECT_TRUE(shows("J, Left"));
+
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, TURN_LEFT_KEY);
+    key('a');
+    EXPECT_EQ(CFG::get("KEY_TURN_LEFT"), "j, LEFT, a");
+    EXPECT_TRUE(shows("J, Left, A"));
+    EXPECT_EQ(gameKeys("START_TURN_CCW"),
+              (std::vector<std::string>{"ANYWHERE KEY:j", "ANYWHERE KEY:LEFT", "CANNON KEY:j",
+                                        "CANNON KEY:LEFT", "ANYWHERE KEY:a", "CANNON KEY:a"}));
+
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, KEY_MODE);
+    EXPECT_TRUE(shows("replaces"));
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, TURN_LEFT_KEY);
+    EXPECT_TRUE(shows("Replace J, Left, A"));
+    key(EVT::Event_Key::KEY_LEFT);
+    EXPECT_EQ(CFG::get("KEY_TURN_LEFT"), "LEFT");
+    EXPECT_TRUE(shows("Left"));
+    EXPECT_EQ(gameKeys("START_TURN_CCW"),
+              (std::vector<std::string>{"ANYWHERE KEY:LEFT", "CANNON KEY:LEFT"}));
+}
+
+// Pause bound to O keeps Escape: replacing Pause's keys replaces all but Escape, and says so
+// while it waits; the item waiting follows the mode item.
+TEST_F(KeysPage, ReplacingPausesKeysKeepsEscape) {
+    ASSERT_TRUE(shows("Q, Escape"));
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, PAUSE_KEY);
+    EXPECT_TRUE(shows("Add: press a key"));
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, KEY_MODE);
+    EXPECT_TRUE(shows("Replace Q"));
+    menuEvent(EVT::ET_MENU_PREV_OPTION, KEY_MODE);
+    EXPECT_TRUE(shows("Add: press a key"));
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, KEY_MODE);
+    EXPECT_TRUE(shows("Replace Q"));
+    key('o');
+    EXPECT_EQ(CFG::get("KEY_PAUSE"), "o, ESC");
+    EXPECT_TRUE(shows("O, Escape"));
+    EXPECT_EQ(gameKeys("PAUSE"), (std::vector<std::string>{"ANYWHERE KEY:o", "ANYWHERE KEY:ESC"}));
+
+    // Replacing again still keeps it; a key another action has is still refused.
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, PAUSE_KEY);
+    EXPECT_TRUE(shows("Replace O"));
+    key('k');
+    EXPECT_TRUE(shows("K is for Fire"));
+    EXPECT_EQ(CFG::get("KEY_PAUSE"), "o, ESC");
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, PAUSE_KEY);
+    key('p');
+    EXPECT_EQ(CFG::get("KEY_PAUSE"), "p, ESC");
+    EXPECT_TRUE(shows("P, Escape"));
+}
+
+// "Default keys" gives every action the layout's keys again and shows them at once; the
+// settings then say so.
+TEST_F(KeysPage, DefaultKeysRestoresTheLayoutsKeys) {
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, FIRE_KEY);
+    key('z');
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, KEY_MODE);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, TURN_LEFT_KEY);
+    key('a');
+    ASSERT_TRUE(shows("K, Z"));
+    ASSERT_TRUE(shows("A"));
+
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, DEFAULT_KEYS);
+    EXPECT_TRUE(shows("J, Left"));
+    EXPECT_TRUE(shows("K"));
+    EXPECT_TRUE(shows("Q, Escape"));
+    EXPECT_EQ(CFG::get("KEY_FIRE"), "");
+    EXPECT_EQ(CFG::get("KEY_TURN_LEFT"), "");
+    EXPECT_EQ(gameKeys("FIRE"), (std::vector<std::string>{"ANYWHERE KEY:k", "CANNON KEY:k"}));
+
+    TestSupport::TempDir dir;
+    const std::string file = dir.file("SETTINGS_tarvel.cfg");
+    ASSERT_TRUE(Tarvel::Settings::instance().saveToFile(file));
+    const std::string saved = StateTest::readFile(file);
+    EXPECT_NE(saved.find("\nKEY_FIRE == \n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nKEY_TURN_LEFT == \n"), std::string::npos) << saved;
+}
+
+// A settings file of the earlier version holds one key per action: it is that action's only
+// key, but Pause keeps Escape; a value naming no key is the layout's keys.
+struct EarlierKeysPage : KeysPage {
+    EarlierKeysPage() : KeysPage({{"KEY_PAUSE", "o"}, {"KEY_FIRE", "FIRE BUTTON"}}) {}
+};
+
+TEST_F(EarlierKeysPage, ShowsOneKeyAndEscapeForPause) {
+    EXPECT_TRUE(shows("O, Escape"));
+    EXPECT_TRUE(shows("K"));
+    EXPECT_EQ(gameKeys("PAUSE"), (std::vector<std::string>{"ANYWHERE KEY:o", "ANYWHERE KEY:ESC"}));
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, DEFAULT_KEYS);
+    EXPECT_TRUE(shows("Q, Escape"));
 }
 
 // The style played by pointing turns mouse aiming on at once, and the mouse aiming item shows
