@@ -117,7 +117,8 @@ TEST(InputEventManagerTest, MouseAimingTurnsTheCannonTowardsTheMouseThenFires) {
                {"FIRE_DWELL_RADIUS", "4"},
                {"MOUSE_AIM_TURN_DIFF", "0.05"},
                {"MOUSE_AIM_TURN_SPEED", "1"},
-               {"MOUSE_AIM_ON", "YES"}});
+               {"MOUSE_AIM_ON", "YES"},
+               {"FIRE_ON_REST", "YES"}});
     Tarvel::GameWorld world(0, nullptr, V(0, -30, 0));
     Tarvel::Player player(&world);
     Tarvel::GameView view(nullptr);

@@ -87,6 +87,7 @@ const Keys MENU_KEYS = {
     {"OPTION_MENU_WORLD_LIFE", "Life"},
     {"OPTION_MENU_GAME_STYLE", "Style"},
     {"OPTION_MENU_MOUSE_AIM", "Mouse aim"},
+    {"OPTION_MENU_FIRE_ON_REST", "Fire on rest"},
     {"OPTION_MENU_SOUND", "Sound"},
     {"OPTION_MENU_MUSIC", "Music"},
     {"OPTION_MENU_FULLSCREEN", "Full screen"},
@@ -199,12 +200,13 @@ enum {
     LIFE = 0,
     STYLE = 1,
     MOUSE_AIM = 2,
-    SOUND = 3,
-    MUSIC = 4,
-    FULLSCREEN = 5,
-    RESOLUTION = 6,
-    KEYS = 7,
-    BACK = 8
+    FIRE_ON_REST = 3,
+    SOUND = 4,
+    MUSIC = 5,
+    FULLSCREEN = 6,
+    RESOLUTION = 7,
+    KEYS = 8,
+    BACK = 9
 };
 // Places on the keys page.
 enum { TURN_LEFT_KEY = 0, FIRE_KEY = 2, PAUSE_KEY = 3, KEY_MODE = 4, DEFAULT_KEYS = 5 };
@@ -388,6 +390,7 @@ TEST_F(OptionsMenu, EachItemChangesItsSettingAtOnce) {
         {LIFE, EVT::ET_MENU_NEXT_OPTION, "LIFE_OPTION", "Long"},
         {STYLE, EVT::ET_MENU_NEXT_OPTION, "GAME_STYLE", "Modern"},
         {MOUSE_AIM, EVT::ET_MENU_PREV_OPTION, "MOUSE_AIM_ON", "NO"},
+        {FIRE_ON_REST, EVT::ET_MENU_NEXT_OPTION, "FIRE_ON_REST", "YES"},
         {SOUND, EVT::ET_MENU_NEXT_OPTION, "SOUND_ON", "YES"},
         {MUSIC, EVT::ET_MENU_NEXT_OPTION, "MUSIC_ON", "YES"},
         {FULLSCREEN, EVT::ET_MENU_PREV_OPTION, "FULLSCREEN_ON", "NO"},
@@ -582,20 +585,21 @@ TEST_F(EarlierKeysPage, ShowsOneKeyAndEscapeForPause) {
     EXPECT_TRUE(shows("Q, Escape"));
 }
 
-// The style played by pointing turns mouse aiming on at once, and the mouse aiming item shows
-// it: one step back from there turns it off again.
+// A style and the aiming are separate choices: stepping the style through the one played by
+// pointing and back leaves mouse aiming and firing on rest as the player set them.
 struct HeadtrackerOptionsMenu : OptionsMenu {
     HeadtrackerOptionsMenu()
         : OptionsMenu({{"GAME_STYLES_LIST", "Classic, HEADTRACKER"}, {"MOUSE_AIM_ON", "NO"}}) {}
 };
 
-TEST_F(HeadtrackerOptionsMenu, TurnsMouseAimingOnAtOnce) {
-    ASSERT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
+TEST_F(HeadtrackerOptionsMenu, LeavesTheAimingOptionsAlone) {
     menuEvent(EVT::ET_MENU_NEXT_OPTION, STYLE);
     EXPECT_EQ(CFG::get("GAME_STYLE"), "HEADTRACKER");
-    EXPECT_TRUE(Tarvel::Settings::instance().getMouseAimOn());
-    menuEvent(EVT::ET_MENU_PREV_OPTION, MOUSE_AIM);
     EXPECT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
+    menuEvent(EVT::ET_MENU_PREV_OPTION, STYLE);
+    EXPECT_EQ(CFG::get("GAME_STYLE"), "Classic");
+    EXPECT_FALSE(Tarvel::Settings::instance().getMouseAimOn());
+    EXPECT_FALSE(Tarvel::Settings::instance().getFireOnRest());
 }
 
 // The options page shows its own title, not the game's.
@@ -719,6 +723,23 @@ TEST(MenuLogic, ResolutionItemResizesTheWindow) {
         EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), sizes[target]);
         glfwGetWindowSize(app.getWindow(), &width, &height);
         EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), sizes[target]);
+
+        // Resized by hand (as a window manager would), the window's real size is what the
+        // item shows on the next visit: listed last, so one step back goes to the size before.
+        app.initWindowApp(nullptr, nullptr);
+        glfwSetWindowSize(app.getWindow(), 703, 501);
+        for (int i = 0; i < 200 && (width != 703 || height != 501); ++i) {
+            glfwWaitEventsTimeout(0.01);
+            manager.getScreenSize(width, height);
+        }
+        ASSERT_EQ(std::to_string(width) + "x" + std::to_string(height), "703x501");
+        menuEvent(EVT::ET_MENU_SELECT_ITEM, BACK);
+        menuEvent(EVT::ET_MENU_SELECT_ITEM, OPTIONS);
+        ASSERT_EQ(Tarvel::Settings::instance().getResolutions(sizes),
+                  static_cast<int>(sizes.size()) - 1);
+        menuEvent(EVT::ET_MENU_PREV_OPTION, RESOLUTION);
+        manager.getScreenSize(width, height);
+        EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), sizes[sizes.size() - 2]);
         manager.setLogicController(nullptr);
     }
     globals.fontManager = nullptr;
