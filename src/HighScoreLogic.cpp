@@ -4,7 +4,9 @@
 #include "CFG/InfoParser.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
+#include "EVT/Event_Char.h"
 #include "EVT/Event_Key.h"
+#include "Font/I_Font.h"
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
 #include "GameHelper/AutoScaledFont.h"
@@ -27,7 +29,9 @@
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
 #include "Util/StringUtils.h"
+#include "Util/Utf8.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -46,15 +50,22 @@ constexpr std::size_t COLUMNS = 5;
 
 using Letters = Menu::MenuItemMultiChoice<HighScoreLogic>;
 
+// What the font draws, for HighScores::shownName.
+std::function<bool(char32_t)> drawnBy(const AFont::I_Font* font) {
+    return [font](char32_t c) { return font != nullptr && font->canDraw(c); };
+}
+
 // The name so far as the value of its item, with a cursor after it; selecting it is done.
 class NameEntryItem : public Menu::MenuItem {
 public:
     NameEntryItem(std::string label, int id, Menu::MenuCallBack<HighScoreLogic> callBack,
-                  const std::string& name, std::string cursor)
+                  const std::string& name, std::string cursor, const AFont::I_Font* font)
         : Menu::MenuItem(std::move(label), id), m_callBack(callBack), m_name(name),
-          m_cursor(std::move(cursor)) {}
+          m_cursor(std::move(cursor)), m_font(font) {}
 
-    std::string getOptionText() const override { return HighScores::shownName(m_name) + m_cursor; }
+    std::string getOptionText() const override {
+        return HighScores::shownName(m_name, drawnBy(m_font)) + m_cursor;
+    }
     void prevOption(int, bool) override {}
     void select(int pageId, bool) override {
         m_callBack(Menu::CallBackInfo{pageId, getId(), 0, {}});
@@ -65,6 +76,7 @@ private:
     Menu::MenuCallBack<HighScoreLogic> m_callBack;
     const std::string& m_name;
     std::string m_cursor;
+    const AFont::I_Font* m_font;
 };
 
 MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem, const std::string& key) {
@@ -137,6 +149,7 @@ void HighScoreLogic::onEnter(const std::string&, const std::string& exitCode) {
                              cfg.getNumber<int>("HIGH_SCORE_ENTRY_HINT_YPER"),
                              cfg.getNumber<unsigned int>("HIGH_SCORE_ENTRY_HINT_COLOR", 16));
         EVT::EventBus::instance().addConsumer(EVT::ET_KEY, this);
+        EVT::EventBus::instance().addConsumer(EVT::ET_CHAR, this);
     } else {
         showTable();
     }
@@ -148,14 +161,17 @@ void HighScoreLogic::buildNamePage() {
     m_namePage->addItem(
         new NameEntryItem(CFG::get("HIGH_SCORE_ENTRY_NAME"), NAME_DONE,
                           Menu::MenuCallBack<HighScoreLogic>(this, &HighScoreLogic::nameMenuChoice),
-                          m_name, CFG::get("HIGH_SCORE_ENTRY_CURSOR")));
-    std::vector<std::string> letters;
-    for (const char c : CFG::get("HIGH_SCORE_LETTERS")) {
-        letters.emplace_back(1, c);
+                          m_name, CFG::get("HIGH_SCORE_ENTRY_CURSOR"), m_menuFont.get()));
+    // The letters as the font draws them; one the font has no glyph for is left out.
+    m_letters.clear();
+    for (std::string& letter : Util::utf8Characters(CFG::get("HIGH_SCORE_LETTERS"))) {
+        if (m_menuFont->canDraw(Util::utf8At(letter, 0).codePoint)) {
+            m_letters.push_back(std::move(letter));
+        }
     }
     Menu::MenuItemHelper<HighScoreLogic> items(this, &HighScoreLogic::nameMenuChoice,
                                                m_namePage.get());
-    items.addItem(CFG::get("HIGH_SCORE_ENTRY_LETTER"), NAME_LETTER, letters, 0);
+    items.addItem(CFG::get("HIGH_SCORE_ENTRY_LETTER"), NAME_LETTER, m_letters, 0);
     items.addItem(CFG::get("HIGH_SCORE_ENTRY_ADD"), NAME_ADD);
     items.addItem(CFG::get("HIGH_SCORE_ENTRY_RUB_OUT"), NAME_RUB_OUT);
     items.addItem(CFG::get("HIGH_SCORE_ENTRY_DONE"), NAME_CONFIRM);
@@ -172,6 +188,7 @@ void HighScoreLogic::buildTablePage() {
 void HighScoreLogic::showTable() {
     m_naming = false;
     EVT::EventBus::instance().removeConsumer(EVT::ET_KEY, this);
+    EVT::EventBus::instance().removeConsumer(EVT::ET_CHAR, this);
     m_menuHelper->setPage(m_tablePage.get(), CFG::get("HIGH_SCORES_TITLE"));
 
     const CFG::InfoParser& cfg = CFG::parser();
@@ -197,7 +214,8 @@ void HighScoreLogic::showTable() {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const HighScores::Entry& entry = table[i];
         const std::string cells[COLUMNS] = {
-            std::to_string(i + 1) + ".", HighScores::shownName(entry.name),
+            std::to_string(i + 1) + ".",
+            HighScores::shownName(entry.name, drawnBy(m_tableFont.get())),
             std::to_string(entry.score), entry.level > 0 ? std::to_string(entry.level) : "-",
             entry.date};
         const int y = top + static_cast<int>(i + 1) * step;
@@ -222,6 +240,11 @@ std::string HighScoreLogic::onUpdate(long) {
 
 void HighScoreLogic::doExit(const std::string&) {
     EVT::EventBus::instance().removeConsumer(this);
+    // Leaving while the game is named (the window was closed) keeps the name as typed so far.
+    if (m_naming) {
+        m_naming = false;
+        keepName();
+    }
     if (m_tableView) {
         m_gameManager->getViewManager()->remove(m_tableView.get());
         m_tableView.reset();
@@ -236,8 +259,17 @@ void HighScoreLogic::doExit(const std::string&) {
 }
 
 void HighScoreLogic::handleEvent(EVT::I_Event* event) {
+    if (!m_naming) {
+        return;
+    }
+    // Text comes as characters, so that shift, dead keys and the keyboard's layout count; a
+    // key that types one gives its "KEY" events too, which only the keys that type nothing use.
+    if (const auto* typed = dynamic_cast<const EVT::Event_Char*>(event)) {
+        type(typed->codePoint);
+        return;
+    }
     const auto* key = dynamic_cast<const EVT::Event_Key*>(event);
-    if (!m_naming || key == nullptr || !key->pressed) {
+    if (key == nullptr || !key->pressed) {
         return;
     }
     m_keyEcho = 2;
@@ -246,32 +278,36 @@ void HighScoreLogic::handleEvent(EVT::I_Event* event) {
         code == EVT::Event_Key::KEY_ESC) {
         confirmName();
     } else if (code == EVT::Event_Key::KEY_BACKSPACE) {
-        if (!m_name.empty()) {
-            m_name.pop_back();
-        }
-    } else if (code >= 'a' && code <= 'z') {
-        const bool shift = (key->modifiers & EVT::Event_Key::MOD_SHIFT) != 0;
-        type(static_cast<char>(shift ? code - 'a' + 'A' : code));
-    } else if ((code >= '0' && code <= '9') || code == ' ') {
-        type(static_cast<char>(code));
-    } else if (code >= EVT::Event_Key::KEY_KP0 && code <= EVT::Event_Key::KEY_KP9) {
-        type(static_cast<char>('0' + (code - EVT::Event_Key::KEY_KP0)));
+        m_name = Util::withoutLastCharacter(m_name);
     }
 }
 
-void HighScoreLogic::type(char c) {
-    if (HighScores::cutName(m_name + c).size() > m_name.size()) {
-        m_name += c;
+void HighScoreLogic::type(char32_t codePoint) {
+    if (codePoint != ' ' && !Util::isLetterOrDigit(codePoint)) {
+        return;
     }
+    if (!m_menuFont || !m_menuFont->canDraw(codePoint)) {
+        return;
+    }
+    const std::string longer = m_name + Util::utf8Of(codePoint);
+    if (HighScores::cutName(longer) == longer) {
+        m_name = longer;
+    }
+}
+
+void HighScoreLogic::keepName() {
+    Settings& settings = Settings::instance();
+    if (!m_name.empty()) {
+        settings.setHighScoreName(m_row, m_name);
+    }
+    settings.save();
 }
 
 void HighScoreLogic::confirmName() {
     if (!m_naming) {
         return;
     }
-    if (!m_name.empty()) {
-        Settings::instance().setHighScoreName(m_row, m_name);
-    }
+    keepName();
     showTable();
 }
 
@@ -292,17 +328,13 @@ void HighScoreLogic::nameMenuChoice(const Menu::CallBackInfo& info) {
     case NAME_LETTER:
         m_letter = info.optionIndex;
         break;
-    case NAME_ADD: {
-        const std::string letters = CFG::get("HIGH_SCORE_LETTERS");
-        if (static_cast<std::size_t>(m_letter) < letters.size()) {
-            type(letters[static_cast<std::size_t>(m_letter)]);
+    case NAME_ADD:
+        if (m_letter >= 0 && static_cast<std::size_t>(m_letter) < m_letters.size()) {
+            type(Util::utf8At(m_letters[static_cast<std::size_t>(m_letter)], 0).codePoint);
         }
         break;
-    }
     case NAME_RUB_OUT:
-        if (!m_name.empty()) {
-            m_name.pop_back();
-        }
+        m_name = Util::withoutLastCharacter(m_name);
         break;
     case NAME_DONE:
     case NAME_CONFIRM:

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game {
 class GameManager;
@@ -25,9 +26,11 @@ class MenuPage;
 namespace Tarvel {
 
 // The high-score table, and before it, after a game that entered the table, the naming of
-// that game. A name is typed (letters, digits, space, backspace; Return or Escape confirms) or
-// picked with the menu's items (step a letter, add it, rub out, done), so a mouse or a joypad
-// can name a game too. The table shows the game's entry in its own colour.
+// that game. A name is typed (letters of any script and digits that the menu font can draw,
+// space, backspace; Return or Escape confirms) or picked with the menu's items (step a letter,
+// add it, rub out, done), so a mouse or a joypad can name a game too. The name is saved at once
+// when it is confirmed, or as far as it was typed when the window closes. The table shows the
+// game's entry in its own colour.
 class HighScoreLogic : public Game::I_LogicState, public EVT::I_EventConsumer {
 public:
     // The state's result when the table is left.
@@ -45,7 +48,7 @@ public:
     void onEnter(const std::string& fromState, const std::string& exitCode) override;
     std::string onUpdate(long elapsed) override;
     void doExit(const std::string& exitCode) override;
-    // Typed keys while a game is named.
+    // Typed characters and keys while a game is named.
     void handleEvent(EVT::I_Event* event) override;
 
     // The pages' reports; they only change the name or switch pages.
@@ -56,8 +59,11 @@ private:
     void buildNamePage();
     void buildTablePage();
     void showTable();
-    // Adds a character while the name is shorter than the longest kept.
-    void type(char c);
+    // Adds a letter, digit or space the menu font draws while the name is shorter than the
+    // longest kept.
+    void type(char32_t codePoint);
+    // The name so far, or the one the game entered under when nothing was typed, saved.
+    void keepName();
     void confirmName();
     // The letter item back at the letter the callbacks last saw.
     void restoreLetter();
@@ -74,6 +80,8 @@ private:
     int m_row = -1;
     bool m_naming = false;
     std::string m_name;
+    // The picker's letters, each one UTF-8 character, and the one it shows.
+    std::vector<std::string> m_letters;
     int m_letter = 0;
     // A typed key also raises the menu layout's event for it (Space and Return select, Escape
     // leaves) at the next update; reports are ignored until the update after that.

@@ -1,6 +1,7 @@
 #include "HighScores.h"
 
 #include "Util/StringUtils.h"
+#include "Util/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,28 +79,6 @@ bool decodeName(const std::string& text, std::string& name) {
     return true;
 }
 
-// The length of the character that starts at text[at]: a whole UTF-8 sequence, or one byte.
-std::size_t charLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    }
-    if (at + length > text.size()) {
-        return 1;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
-            return 1;
-        }
-    }
-    return length;
-}
-
 } // namespace
 
 std::string HighScores::key(std::size_t index) {
@@ -165,18 +144,22 @@ bool HighScores::decode(const std::string& text, Entry& entry, std::string& prob
 std::string HighScores::cutName(const std::string& name) {
     std::size_t at = 0;
     for (std::size_t chars = 0; at < name.size() && chars < MAX_NAME_CHARS; ++chars) {
-        at += charLength(name, at);
+        at += Util::utf8At(name, at).length;
     }
     return name.substr(0, at);
 }
 
-std::string HighScores::shownName(const std::string& name) {
+std::string HighScores::shownName(const std::string& name,
+                                  const std::function<bool(char32_t)>& canDraw) {
     std::string shown;
     for (std::size_t at = 0; at < name.size();) {
-        const std::size_t length = charLength(name, at);
-        const auto c = static_cast<unsigned char>(name[at]);
-        shown += (length == 1 && c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
-        at += length;
+        const Util::Utf8Char c = Util::utf8At(name, at);
+        const bool printable = c.codePoint >= 0x20 && c.codePoint != 0x7F &&
+                               !(c.codePoint >= 0x80 && c.codePoint < 0xA0) &&
+                               c.codePoint != Util::NOT_A_CHARACTER;
+        const bool drawn = printable && (canDraw ? canDraw(c.codePoint) : c.codePoint < 0x7F);
+        shown += drawn ? name.substr(at, c.length) : "?";
+        at += c.length;
     }
     return shown;
 }

@@ -33,8 +33,11 @@ public:
     // The name cut to MAX_NAME_CHARS characters; a UTF-8 sequence is one character, a byte
     // that starts none is one too.
     static std::string cutName(const std::string& name);
-    // The name as it is drawn: printable ASCII as it is, every other character '?'.
-    static std::string shownName(const std::string& name);
+    // The name as it is drawn: every character the font can draw as it is, every other one
+    // (a control character, a byte that starts no UTF-8 sequence) '?'. Without a font's word,
+    // printable ASCII only.
+    static std::string shownName(const std::string& name,
+                                 const std::function<bool(char32_t)>& canDraw = {});
     // Today's date, local time, as "YYYY-MM-DD".
     static std::string today();
 

@@ -58,7 +58,8 @@ enum OptionItem {
     OPTION_MUSIC = 7,
     OPTION_FULLSCREEN = 8,
     OPTION_RESOLUTION = 9,
-    OPTION_KEYS = 10
+    OPTION_KEYS = 10,
+    OPTION_FIRE_ON_REST = 11
 };
 // The keys page's back item; its action items report their place in KeyBindings::actions().
 constexpr int KEYS_BACK = 100;
@@ -66,8 +67,6 @@ constexpr int KEYS_BACK = 100;
 // keys, its second replaces them) and its item that gives every action the layout's keys again.
 constexpr int KEYS_MODE = 101;
 constexpr int KEYS_DEFAULT = 102;
-// The game style played by pointing, with mouse aiming on.
-const std::string HEADTRACKER = "HEADTRACKER";
 // The item id of a page's exit report.
 constexpr int PAGE_EXIT = -1;
 
@@ -253,6 +252,8 @@ void MenuLogic::buildOptionsPage() {
     items.addItem(CFG::get("OPTION_MENU_GAME_STYLE"), OPTION_GAME_STYLE, options, selected);
     items.addItem(CFG::get("OPTION_MENU_MOUSE_AIM"), OPTION_MOUSE_AIM, offOn,
                   settings.getMouseAimOn() ? 1 : 0);
+    items.addItem(CFG::get("OPTION_MENU_FIRE_ON_REST"), OPTION_FIRE_ON_REST, offOn,
+                  settings.getFireOnRest() ? 1 : 0);
     items.addItem(CFG::get("OPTION_MENU_SOUND"), OPTION_SOUND, offOn,
                   settings.getSoundOn() ? 1 : 0);
     items.addItem(CFG::get("OPTION_MENU_MUSIC"), OPTION_MUSIC, offOn,
@@ -316,6 +317,15 @@ void MenuLogic::showActionKeys() {
 
 void MenuLogic::showPage(Page page) {
     stopWaitingForKey();
+    // What the player chose on the options and keys pages is on disk once they leave them,
+    // however the run ends later.
+    if ((m_shownPage == OPTIONS_PAGE || m_shownPage == KEYS_PAGE) && page != m_shownPage) {
+        Settings::instance().save();
+    }
+    m_shownPage = page;
+    if (page == OPTIONS_PAGE) {
+        showResolutions();
+    }
     // The controls are read when they are shown, so they show the keys just chosen.
     m_controls.reset();
     if (page == CONTROLS_PAGE) {
@@ -425,6 +435,7 @@ std::string MenuLogic::onUpdate(long) {
 
 void MenuLogic::doExit(const std::string&) {
     m_frameRate.leave();
+    m_shownPage = PAGE_COUNT;
     if (m_keyCatcher) {
         m_gameManager->getViewManager()->remove(m_keyCatcher.get());
         m_keyCatcher.reset();
@@ -482,6 +493,21 @@ void MenuLogic::showOption(int itemId, int index) {
     }
 }
 
+void MenuLogic::showResolutions() {
+    if (!m_pages[OPTIONS_PAGE]) {
+        return;
+    }
+    std::vector<std::string> options;
+    const int selected = Settings::instance().getResolutions(options);
+    CFG::parser().getStrings("OFFON_MENU_OPTIONS", options);
+    for (const auto& item : m_pages[OPTIONS_PAGE]->getItemList()) {
+        auto* choice = dynamic_cast<Menu::MenuItemMultiChoice<MenuLogic>*>(item.get());
+        if (choice && choice->getId() == OPTION_RESOLUTION) {
+            choice->setOptions(options, selected);
+        }
+    }
+}
+
 void MenuLogic::optionMenuChoice(const Menu::CallBackInfo& info) {
     Settings& settings = Settings::instance();
     const bool on = info.optionIndex != 0;
@@ -491,14 +517,12 @@ void MenuLogic::optionMenuChoice(const Menu::CallBackInfo& info) {
         break;
     case OPTION_GAME_STYLE:
         settings.setGameStyle(info.optionText);
-        // This style is played by pointing: mouse aiming comes on with it, at once.
-        if (info.optionText == HEADTRACKER) {
-            settings.setMouseAimOn(true);
-            showOption(OPTION_MOUSE_AIM, 1);
-        }
         break;
     case OPTION_MOUSE_AIM:
         settings.setMouseAimOn(on);
+        break;
+    case OPTION_FIRE_ON_REST:
+        settings.setFireOnRest(on);
         break;
     case OPTION_SOUND:
         settings.setSoundOn(on);

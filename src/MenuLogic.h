@@ -75,6 +75,8 @@ private:
     void showPage(Page page);
     // Makes an option item of the options page show another option, without a report.
     void showOption(int itemId, int index);
+    // The window sizes item offers the sizes that fit now and shows the window's own.
+    void showResolutions();
 
     Game::GameManager* m_gameManager;
     std::unique_ptr<GameHelper::SlideshowView> m_slideshow;
@@ -86,6 +88,8 @@ private:
     // The place in KeyBindings::actions() of the action waiting for a key, or -1.
     int m_waitingAction = -1;
     std::string m_nextState;
+    // The page on the screen, or PAGE_COUNT before the first.
+    Page m_shownPage = PAGE_COUNT;
 };
 
 } // namespace Tarvel

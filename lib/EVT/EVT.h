@@ -5,6 +5,7 @@
 #include "EVT/EventStrings.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
+#include "EVT/Event_Char.h"
 #include "EVT/Event_EnterLeave.h"
 #include "EVT/Event_InputController.h"
 #include "EVT/Event_Joypad.h"

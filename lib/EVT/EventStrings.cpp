@@ -39,6 +39,12 @@ EventStrings::EventStrings() {
     for (int type = 0; type < FIRST_GAME_TYPE; ++type) {
         add(type, l_names[type]);
     }
+    static const char* const l_laterNames[] = {"CHAR"};
+    static_assert(sizeof(l_laterNames) / sizeof(l_laterNames[0]) ==
+                  END_OF_LATER_TYPES - FIRST_LATER_TYPE);
+    for (int type = FIRST_LATER_TYPE; type < END_OF_LATER_TYPES; ++type) {
+        add(type, l_laterNames[type - FIRST_LATER_TYPE]);
+    }
 }
 
 void EventStrings::add(int type, const std::string& name) {

@@ -3,7 +3,8 @@
 namespace EVT {
 
 // The framework's event types. Games number their own types from FIRST_GAME_TYPE on and register
-// their names with EventStrings.
+// their names with EventStrings. Types the framework gained after games had numbered theirs
+// start at FIRST_LATER_TYPE, far above any game's, so that no game's numbers move.
 enum EventType : int {
     ET_INVALID = 0,
     ET_SHUTDOWN = 1,
@@ -34,7 +35,11 @@ enum EventType : int {
     ET_MENU_GOTO_ITEM = 26,
     ET_SOUND = 27,
     ET_MUSIC = 28,
-    FIRST_GAME_TYPE = 29
+    FIRST_GAME_TYPE = 29,
+    FIRST_LATER_TYPE = 1000,
+    // A character typed (Event_Char).
+    ET_CHAR = FIRST_LATER_TYPE,
+    END_OF_LATER_TYPES
 };
 
 } // namespace EVT

@@ -32,6 +32,9 @@ public:
         m_texture = texture;
         m_textureUnit = unit;
     }
+    // Whether the font has a glyph for the Unicode code point. Without a way to ask, printable
+    // ASCII, which every font of the game has.
+    virtual bool canDraw(char32_t codePoint) const { return codePoint >= 0x20 && codePoint < 0x7F; }
     // Draws text with its baseline starting at position; returns the pen position after it.
     virtual FTPoint display(const std::string& text, const FTPoint& position,
                             MatSys::I_Color* color = nullptr,

@@ -35,6 +35,10 @@ float ScaledFont::getRowHeight() const {
     return m_rowHeight;
 }
 
+bool ScaledFont::canDraw(char32_t codePoint) const {
+    return m_font != nullptr && m_font->canDraw(codePoint);
+}
+
 void ScaledFont::setColor(MatSys::I_Color* color) {
     I_Font::setColor(color);
     if (m_font) {

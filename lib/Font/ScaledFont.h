@@ -26,6 +26,8 @@ public:
     bool setSize(int size) override;
     // The size plus the row gap.
     float getRowHeight() const override;
+    // The font's answer; without a font nothing is drawn.
+    bool canDraw(char32_t codePoint) const override;
     // The defaults are kept here as well, so they survive a change of font.
     void setColor(MatSys::I_Color* color) override;
     void setTexture(MatSys::I_Texture* texture, int unit) override;

@@ -6,6 +6,8 @@
 #include <GL/glew.h>
 
 #include <FTGL/ftgl.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 
@@ -16,6 +18,38 @@ namespace {
 constexpr unsigned int DPI = 72;
 
 } // namespace
+
+class TextureFont::Charmap {
+public:
+    explicit Charmap(const std::string& path) {
+        if (FT_Init_FreeType(&m_library) != 0) {
+            m_library = nullptr;
+        } else if (FT_New_Face(m_library, path.c_str(), 0, &m_face) != 0) {
+            m_face = nullptr;
+        }
+    }
+    ~Charmap() {
+        if (m_face) {
+            FT_Done_Face(m_face);
+        }
+        if (m_library) {
+            FT_Done_FreeType(m_library);
+        }
+    }
+    Charmap(const Charmap&) = delete;
+    Charmap& operator=(const Charmap&) = delete;
+
+    // FreeType selects a face's Unicode map when it opens it; a face without one has no
+    // character that the text's UTF-8 could name. Glyph 0 is the face's "missing" box.
+    bool has(char32_t codePoint) const {
+        return m_face && m_face->charmap && m_face->charmap->encoding == FT_ENCODING_UNICODE &&
+               FT_Get_Char_Index(m_face, codePoint) != 0;
+    }
+
+private:
+    FT_Library m_library = nullptr;
+    FT_Face m_face = nullptr;
+};
 
 TextureFont::TextureFont(const std::string& path, int size) : AFont::I_Font(path) {
     auto font = std::make_unique<FTTextureFont>(path.c_str());
@@ -43,6 +77,16 @@ bool TextureFont::setSize(int size) {
 float TextureFont::getRowHeight() const {
     const int size = getSize();
     return static_cast<float>(size + size / 2);
+}
+
+bool TextureFont::canDraw(char32_t codePoint) const {
+    if (!m_font || codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
+        return false;
+    }
+    if (!m_charmap) {
+        m_charmap = std::make_unique<Charmap>(getName());
+    }
+    return m_charmap->has(codePoint);
 }
 
 FTPoint TextureFont::display(const std::string& text, const FTPoint& position,

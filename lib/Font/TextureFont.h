@@ -26,6 +26,8 @@ public:
     bool setSize(int size) override;
     // size + size / 2.
     float getRowHeight() const override;
+    // From the font file's Unicode character map; an invalid font draws nothing.
+    bool canDraw(char32_t codePoint) const override;
     // The given colour and texture, or the defaults. The texture is laid over the glyphs, one
     // repeat per point size from the pen position; it cannot share unit 0 with the glyphs, so
     // unit 0 means unit 1. An invalid font draws nothing and returns the position.
@@ -34,8 +36,13 @@ public:
                     MatSys::I_Texture* texture = nullptr) override;
 
 private:
+    // The font file opened again through FreeType: FTGL does not tell which characters a
+    // face has. Opened on the first question only.
+    class Charmap;
+
     std::unique_ptr<FTTextureFont> m_font;
     int m_error = 0;
+    mutable std::unique_ptr<Charmap> m_charmap;
 };
 
 } // namespace FontFTGL

@@ -26,3 +26,4 @@
 #include "Util/StringUtils.h"
 #include "Util/TwoWayMapping.h"
 #include "Util/UniqueID.h"
+#include "Util/Utf8.h"

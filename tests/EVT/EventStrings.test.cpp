@@ -15,12 +15,15 @@ TEST(EventStrings, FrameworkTypesAreNamedBothWays) {
                  {EVT::ET_SETMOUSE, "SETMOUESE"},
                  {EVT::ET_KICK_AUTO_PAUSER, "KICK_AUTO_PAUSER"},
                  {EVT::ET_MENU_GOTO_ITEM, "MENU_GOTO_ITEM"},
-                 {EVT::ET_MUSIC, "MUSIC"}};
+                 {EVT::ET_MUSIC, "MUSIC"},
+                 {EVT::ET_CHAR, "CHAR"}};
     for (const auto& c : cases) {
         EXPECT_EQ(strings.toName(c.type), c.name);
         EXPECT_EQ(strings.toType(c.name), c.type);
     }
-    EXPECT_EQ(strings.mapping().forward().size(), 29u);
+    // 0 to 28, and the typed character far above the game's numbers.
+    EXPECT_EQ(strings.mapping().forward().size(), 30u);
+    EXPECT_GE(EVT::ET_CHAR, 1000);
 }
 
 TEST(EventStrings, UnknownNamesAndTypesMapToNothing) {

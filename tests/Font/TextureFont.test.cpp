@@ -153,6 +153,18 @@ TEST(TextureFont, SizesCanChangeButNotBelowOne) {
     EXPECT_EQ(font.getSize(), 30);
 }
 
+// What the font file has a glyph for; control characters are drawn by no font.
+TEST(TextureFont, SaysWhichCharactersItCanDraw) {
+    const FontFTGL::TextureFont font(PATH, 12);
+    for (const char32_t c : {U'A', U' ', U'\u00c9', U'\u00df', U'\u20ac'}) {
+        EXPECT_TRUE(font.canDraw(c)) << static_cast<unsigned>(c);
+    }
+    for (const char32_t c : {U'\u4e2d', U'\t', U'\u0085', char32_t{0x110000}}) {
+        EXPECT_FALSE(font.canDraw(c)) << static_cast<unsigned>(c);
+    }
+    EXPECT_FALSE(FontFTGL::TextureFont("/no/such/font.ttf", 12).canDraw(U'A'));
+}
+
 TEST(TextureFont, AFileThatIsNoFontGivesAnInvalidFontThatDrawsNothing) {
     TestSupport::GLWindow window(32, 32);
     FontTest::pixelProjection(32, 32);

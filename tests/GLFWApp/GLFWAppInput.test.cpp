@@ -170,7 +170,8 @@ bool inOrder(const Log& log, const Log& wanted) {
 class LoopWatcher : public EVT::I_EventConsumer {
 public:
     explicit LoopWatcher(Log wanted) : m_wanted(std::move(wanted)) {
-        for (int type : {EVT::ET_KEY, EVT::ET_MOUSE, EVT::ET_UPDATE, EVT::ET_RENDER}) {
+        for (int type :
+             {EVT::ET_KEY, EVT::ET_CHAR, EVT::ET_MOUSE, EVT::ET_UPDATE, EVT::ET_RENDER}) {
             EVT::EventBus::instance().addConsumer(type, this);
         }
     }
@@ -178,7 +179,8 @@ public:
 
     void handleEvent(EVT::I_Event* event) override {
         const std::string text = GLFWAppTest::describe(event);
-        if (event->type == EVT::ET_KEY || event->type == EVT::ET_MOUSE) {
+        if (event->type == EVT::ET_KEY || event->type == EVT::ET_CHAR ||
+            event->type == EVT::ET_MOUSE) {
             input.push_back(text);
             // Input comes in during the swap: after this pass's render, before the next update.
             if (lastLoopEvent != "RENDER") {
@@ -212,16 +214,25 @@ TEST(GLFWAppRealInput, KeysAndMouseFromTheXServerReachTheBusWhileTheLoopRuns) {
     const std::string window = GLFWAppTest::windowId(title);
     ASSERT_FALSE(window.empty()) << "no window with the title";
 
-    const Log wanted = {"MOUSE 20,30 button 0 up", "MOUSE 20,30 button 1 down",
-                        "MOUSE 20,30 button 1 up", "KEY 97 down mods 1",
-                        "KEY 97 up mods 1",        "KEY 6 down mods 0",
-                        "KEY 6 up mods 0"};
+    // A key that types gives the character too, as shift made it; a letter that no key of the
+    // layout has (xdotool maps a spare key for it) gives only its character: shift and "é" make
+    // "É", 201.
+    const Log wanted = {"MOUSE 20,30 button 0 up",
+                        "MOUSE 20,30 button 1 down",
+                        "MOUSE 20,30 button 1 up",
+                        "KEY 97 down mods 1",
+                        "CHAR 65",
+                        "KEY 97 up mods 1",
+                        "KEY 6 down mods 0",
+                        "KEY 6 up mods 0",
+                        "CHAR 201"};
     LoopWatcher watcher(wanted);
 
     // The X test extension makes these look like a user's input to the server.
-    std::vector<std::string> args = {"xdotool", "mousemove", "--window", window,  "20",      "30",
-                                     "click",   "1",         "keydown",  "shift", "keydown", "a",
-                                     "keyup",   "a",         "keyup",    "shift", "key",     "Up"};
+    std::vector<std::string> args = {"xdotool", "mousemove", "--window", window,    "20",
+                                     "30",      "click",     "1",        "keydown", "shift",
+                                     "keydown", "a",         "keyup",    "a",       "keyup",
+                                     "shift",   "key",       "Up",       "key",     "shift+eacute"};
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -236,6 +247,7 @@ TEST(GLFWAppRealInput, KeysAndMouseFromTheXServerReachTheBusWhileTheLoopRuns) {
 
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(inOrder(watcher.input, wanted)) << ::testing::PrintToString(watcher.input);
+    EXPECT_EQ(std::count(watcher.input.begin(), watcher.input.end(), "CHAR 65"), 1);
     EXPECT_EQ(watcher.outOfPlace, Log{});
 }
 

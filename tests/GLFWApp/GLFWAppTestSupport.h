@@ -47,6 +47,11 @@ inline std::string describe(const EVT::I_Event* e) {
     case EVT::ET_ENTERLEAVE:
         text += static_cast<const EVT::Event_EnterLeave*>(e)->active ? " 1" : " 0";
         break;
+    case EVT::ET_CHAR:
+        if (const auto* typed = dynamic_cast<const EVT::Event_Char*>(e)) {
+            text += " " + std::to_string(typed->codePoint);
+        }
+        break;
     default:
         break;
     }

@@ -1,9 +1,11 @@
 #include "HighScoreLogic.h"
 
 #include "CFG/Global.h"
+#include "CFG/Info.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
 #include "EVT/EventWithString.h"
+#include "EVT/Event_Char.h"
 #include "EVT/Event_Key.h"
 #include "Game/LogicController.h"
 #include "Globals.h"
@@ -12,6 +14,8 @@
 #include "GameGLFixture.h"
 #include "LogicStateTestSupport.h"
 #include "RecordingFonts.h"
+
+#include "support/TempDir.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
@@ -99,6 +103,57 @@ void key(char code, int modifiers = 0) {
     raise(release);
 }
 
+// What a key stroke gives: the key's events (key 0: none, as for a letter no key of the layout
+// has) and the character it types (0: none).
+struct Stroke {
+    int key;
+    int modifiers;
+    char32_t typed;
+};
+
+// A key that types nothing.
+Stroke control(int code) {
+    return {code, 0, 0};
+}
+
+// The strokes that type the text: an ASCII letter or digit from its key (shift for a capital),
+// anything else from no key the window knows.
+std::vector<Stroke> typing(const std::u32string& text) {
+    std::vector<Stroke> strokes;
+    for (const char32_t c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            strokes.push_back({static_cast<int>(c - 'A' + 'a'), EVT::Event_Key::MOD_SHIFT, c});
+        } else {
+            strokes.push_back({c < 0x80 ? static_cast<int>(c) : 0, 0, c});
+        }
+    }
+    return strokes;
+}
+
+// As the window delivers them: the key pressed and its character, an update, the key released.
+void strike(const std::vector<Stroke>& strokes) {
+    for (const Stroke& s : strokes) {
+        if (s.key != 0) {
+            EVT::Event_Key press(EVT::ET_KEY, static_cast<char>(s.key), true, s.modifiers);
+            raise(press);
+        }
+        if (s.typed != 0) {
+            EVT::Event_Char typed(EVT::ET_CHAR, s.typed);
+            raise(typed);
+        }
+        StateTest::update();
+        if (s.key != 0) {
+            EVT::Event_Key release(EVT::ET_KEY, static_cast<char>(s.key), false, s.modifiers);
+            raise(release);
+        }
+    }
+}
+
+std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A menu event as the mouse or the joypad raises it; item -1 for none.
 void menuEvent(int type, int item = -1) {
     EVT::EventWithString event(type, item < 0 ? std::string() : std::to_string(item));
@@ -161,51 +216,42 @@ const std::vector<Tarvel::HighScores::Entry>& table() {
     return Tarvel::Settings::instance().getHighScores().entries();
 }
 
-// Typed names: letters (upper case with shift), digits, space and backspace; Return or Escape
-// confirms. The layout's own events for those keys (Return and Space select, Escape leaves)
-// neither add letters nor leave the table that follows.
+// Typed names: letters of any script the font draws and digits (each once, though its key gives
+// events too), space and backspace (one whole letter); Return or Escape confirms. Keys that type
+// nothing else add nothing; a character the font cannot draw, or no letter, is not taken. The
+// layout's own events for those keys (Return and Space select, Escape leaves) neither add
+// letters nor leave the table that follows.
 TEST(HighScoreLogic, AGameIsNamedWithTheKeyboard) {
     ScoresScene scene;
     using K = EVT::Event_Key;
     struct Case {
-        std::vector<std::pair<int, int>> keys;
+        std::vector<Stroke> keys;
         std::string name;
     };
     const Case cases[] = {
-        {{{'a', 0},
-          {'n', K::MOD_SHIFT},
-          {'n', 0},
-          {K::KEY_BACKSPACE, 0},
-          {' ', 0},
-          {'7', 0},
-          {K::KEY_RETURN, 0}},
+        {typing(U"aNn") + std::vector<Stroke>{control(K::KEY_BACKSPACE)} + typing(U" 7") +
+             std::vector<Stroke>{control(K::KEY_RETURN)},
          "aN 7"},
-        {{{'q', 0}, {K::KEY_KP0 + 3, 0}, {'-', 0}, {K::KEY_LEFT, 0}, {K::KEY_ESC, 0}}, "q3"},
-        {{{K::KEY_RETURN, 0}}, "Anon"},
-        {{{'x', 0},
-          {'y', 0},
-          {'z', 0},
-          {'x', 0},
-          {'y', 0},
-          {'z', 0},
-          {'x', 0},
-          {'y', 0},
-          {'z', 0},
-          {'x', 0},
-          {'y', 0},
-          {'z', 0},
-          {'w', 0},
-          {'w', 0},
-          {K::KEY_RETURN, 0}},
-         "xyzxyzxyzxyz"},
+        // The keypad's 3 with Num Lock on types a 3.
+        {typing(U"q") + std::vector<Stroke>{{K::KEY_KP0 + 3, 0, U'3'}, {'-', 0, U'-'}} +
+             std::vector<Stroke>{control(K::KEY_LEFT), control(K::KEY_ESC)},
+         "q3"},
+        {{control(K::KEY_RETURN)}, "Anon"},
+        {typing(U"xyzxyzxyzxyzww") + std::vector<Stroke>{control(K::KEY_RETURN)}, "xyzxyzxyzxyz"},
+        // 中 is not in the font; € is no letter.
+        {typing(U"Élodie中€ü") + std::vector<Stroke>{control(K::KEY_BACKSPACE)} + typing(U"ö") +
+             std::vector<Stroke>{control(K::KEY_RETURN)},
+         "Élodieö"},
+        {typing(U"éééééééééééééé") + std::vector<Stroke>{control(K::KEY_RETURN)}, "éééééééééééé"},
     };
     int score = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scene.endGame(score, 2);
-        for (const auto& [code, modifiers] : c.keys) {
-            key(static_cast<char>(code), modifiers);
-        }
+        // An input layout may raise the type with a text; that types nothing.
+        EVT::EventWithString fromLayout(EVT::ET_CHAR, "x");
+        raise(fromLayout);
+        strike(c.keys);
         StateTest::update();
         StateTest::update();
         EXPECT_FALSE(scene.inMenus()) << "the table stays after the name";
@@ -278,8 +324,8 @@ TEST(HighScoreLogic, AGameIsNamedWithMenuEvents) {
     EXPECT_TRUE(scene.inMenus());
 }
 
-// From the menus: the table without a highlight, odd names drawn safely; a game that did not
-// enter shows the table at once.
+// From the menus: the table without a highlight, odd names drawn safely (the letters the font
+// has as they are, anything else '?'); a game that did not enter shows the table at once.
 TEST(HighScoreLogic, TheTableFromTheMenusShowsEveryEntry) {
     ScoresScene scene;
     scene.enter("SCORES");
@@ -294,7 +340,7 @@ TEST(HighScoreLogic, TheTableFromTheMenusShowsEveryEntry) {
 
     Tarvel::Settings& settings = Tarvel::Settings::instance();
     settings.recordGame(30, 1);
-    settings.setHighScoreName(settings.takeRecordedGame(), "two\nlines\xc3\xa9");
+    settings.setHighScoreName(settings.takeRecordedGame(), "two\nlines\xc3\xa9\xe4\xb8\xad");
     settings.recordGame(50, 4);
     settings.takeRecordedGame();
     scene.enter("SCORES");
@@ -306,7 +352,7 @@ TEST(HighScoreLogic, TheTableFromTheMenusShowsEveryEntry) {
     }
     EXPECT_EQ(texts,
               (std::vector<std::string>{"1.", "Anon", "50", "4", Tarvel::HighScores::today(), "2.",
-                                        "two?lines?", "30", "1", Tarvel::HighScores::today()}));
+                                        "two?linesé?", "30", "1", Tarvel::HighScores::today()}));
     menuEvent(EVT::ET_MENU_SELECT_ITEM, 0);
     StateTest::update();
     ASSERT_TRUE(scene.inMenus());
@@ -316,6 +362,65 @@ TEST(HighScoreLogic, TheTableFromTheMenusShowsEveryEntry) {
     scene.endGame(0, 1);
     EXPECT_EQ(scene.tableTexts(scene.frame(), WHITE).size(), 10u);
     EXPECT_TRUE(scene.tableTexts(scene.frame(), BLUE).empty());
+}
+
+// The picker's letters are the configured text's UTF-8 characters that the font draws; Rub out
+// takes a whole letter off.
+TEST(HighScoreLogic, ThePickerOffersEveryLetterTheFontDraws) {
+    ScoresScene scene;
+    // 中 is not in the font; 0xFF starts no character.
+    CFG::getDefaultOverrides()->add("HIGH_SCORE_LETTERS", "É中\xffß");
+    scene.endGame(40, 1);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, ADD);
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, LETTER);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, ADD);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, ADD);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, RUB_OUT);
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, LETTER);
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, ADD);
+    const std::vector<Drawn> drawn = scene.frame();
+    EXPECT_NE(
+        std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "ÉßÉ_"; }),
+        drawn.end());
+    menuEvent(EVT::ET_MENU_SELECT_ITEM, DONE);
+    StateTest::update();
+    EXPECT_EQ(table().front().name, "ÉßÉ");
+}
+
+// The name is on disk as soon as it is given; a window closed while the game is named keeps
+// what was typed so far, or the name the game entered under when nothing was.
+TEST(HighScoreLogic, TheNameIsSavedWhenGivenAndWhenTheWindowCloses) {
+    TestSupport::TempDir dir;
+    const std::string file = dir.write("SETTINGS_test.cfg", "MY_KEY == mine\n");
+    struct Case {
+        std::u32string typed;
+        bool confirmed;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {U"Zé", true, "Z%C3%A9"}, {U"Bö b", false, "B%C3%B6%20b"}, {U"", false, "Anon"}};
+    int score = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        auto savedEntry = [&] {
+            return CFG::Info(file).get("HIGH_SCORE_01") ==
+                   std::to_string(score) + ", 3, " + Tarvel::HighScores::today() + ", " + c.saved;
+        };
+        {
+            ScoresScene scene;
+            CFG::getDefaultOverrides()->add("SETTINGS_FILE", file);
+            scene.endGame(score, 3);
+            strike(typing(c.typed));
+            if (c.confirmed) {
+                strike({control(EVT::Event_Key::KEY_RETURN)});
+                EXPECT_TRUE(savedEntry()) << StateTest::readFile(file);
+            }
+            // The scene goes as a closed window's run ends: the states first.
+        }
+        EXPECT_TRUE(savedEntry()) << StateTest::readFile(file);
+        EXPECT_EQ(CFG::Info(file).get("MY_KEY"), "mine");
+        score += 10;
+    }
 }
 
 } // namespace

@@ -108,6 +108,29 @@ TEST(HighScores, AnyNameSurvivesTheSettingsLineAndIsShownSafely) {
     }
 }
 
+// A name is drawn in the letters the font has; every other character, and every byte that starts
+// no well-formed UTF-8 character, is one '?', so that the font never sees a broken sequence.
+TEST(HighScores, NamesAreShownInTheLettersTheFontDraws) {
+    // A font of Latin letters only.
+    const auto latin = [](char32_t c) { return c < 0x250; };
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"Élodie", "Élodie"},         {"Zoë 中", "Zoë ?"},
+        {"tab\tdel\x7f", "tab?del?"}, {"\xc2\x85next", "?next"}, // a control character beyond ASCII
+        {"cut\xc3", "cut?"},                                     // a sequence cut short
+        {"\xc0\xaf", "??"},                                      // an overlong '/'
+        {"\xed\xa0\x80", "???"},                                 // a surrogate
+        {"\xf4\x90\x80\x80", "????"},                            // beyond U+10FFFF
+        {"\xc3\xa9\x80", "é?"},                                  // a lone continuation byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(HighScores::shownName(c.name, latin), c.shown);
+    }
+}
+
 // A value that is no entry is left out with one line naming its key; the rest is read and
 // sorted, and a best score from before the table is an entry of its own.
 TEST(HighScores, LoadSkipsBrokenEntriesWithAMessageAndKeepsAnEarlierBest) {

@@ -39,6 +39,7 @@ public:
     int getSize() const override { return font->getSize(); }
     bool setSize(int size) override { return font->setSize(size); }
     float getRowHeight() const override { return font->getRowHeight(); }
+    bool canDraw(char32_t codePoint) const override { return font->canDraw(codePoint); }
     FTPoint display(const std::string& text, const FTPoint& at, MatSys::I_Color* color,
                     MatSys::I_Texture* texture) override {
         const Util::RGBA c = color ? color->RGBA() : Util::RGBA();

@@ -527,8 +527,8 @@ def scenario_installed(binary, data, build):
 
 
 def scenario_high_scores(binary, data):
-    """A game enters the high scores under a typed name, which the settings file keeps; the
-    next run shows it from the main menu."""
+    """A game enters the high scores under a typed name with an accented letter, which the
+    settings file keeps as soon as it is given; the next run shows it from the main menu."""
     args = QUICK + [
         # Two seconds without cows score the twenty shots left, more than the earlier best of
         # 7; then one fast cow ends the game.
@@ -545,13 +545,15 @@ def scenario_high_scores(binary, data):
         after = start_game(game)
         after = game.wait_state("SCORES", "DONE", after=after, timeout=60)
         _, after = game.wait_trace(NAMING_PAGE, after, what="the naming page")
-        # Typed, each key a press and a release; the trace says the name as the page shows it.
-        game.xdotool("type", "--delay", "150", "Zed 9x")
-        _, after = game.wait_trace(NAMING_PAGE + r"0: Name = Zed 9x_$", after,
+        # Typed, each key a press and a release; xdotool maps a spare key for the "é" that the
+        # keyboard lacks, and shift makes it "É". The trace says the name as the page shows it.
+        game.xdotool("key", "shift+eacute")
+        game.xdotool("type", "--delay", "150", "lodie 9x")
+        _, after = game.wait_trace(NAMING_PAGE + r"0: Name = Élodie 9x_$", after,
                                    what="the name typed")
-        game.press("BackSpace", game.wait_trace, NAMING_PAGE + r"0: Name = Zed 9_$",
+        game.press("BackSpace", game.wait_trace, NAMING_PAGE + r"0: Name = Élodie 9_$",
                    what="the name's last letter rubbed out")
-        # The new entry tops the table, in the highlight colour.
+        # The new entry tops the table, in the highlight colour, and is on disk at once.
         game.press("Return", game.wait_menu, SCORES_TITLE)
         game.look(lambda image: screens.table_row_pixels(image, 0, screens.is_selected_text) > 60,
                   "the new entry highlighted")
@@ -562,8 +564,10 @@ def scenario_high_scores(binary, data):
         with open(game.settings_path, "rb") as f:
             saved = f.read()
         text = saved.decode()
-        entry = re.search(r"^HIGH_SCORE_01 == (\d+), 2, \d{4}-\d\d-\d\d, Zed%209$", text, re.M)
-        check(entry, "no entry for Zed 9:\n" + text)
+        # Percent-encoded UTF-8, as earlier versions read it.
+        entry = re.search(r"^HIGH_SCORE_01 == (\d+), 2, \d{4}-\d\d-\d\d, %C3%89lodie%209$", text,
+                          re.M)
+        check(entry, "no entry for Élodie 9:\n" + text)
         check(re.search(r"^BEST_SCORE == %s$" % entry.group(1), text, re.M),
               "BEST_SCORE is not the top entry's:\n" + text)
         # The best score of the earlier file is kept as an entry of its own.
@@ -587,6 +591,10 @@ def scenario_high_scores(binary, data):
               "a row of the table is highlighted")
         game.press("Escape", game.wait_menu, MAIN)
         select(game, MAIN, "Quit", key="Up")
+        with open(game.settings_path, "rb") as f:
+            named = f.read().decode()
+        check(re.search(r"^HIGH_SCORE_01 == \d+, 2, \S+, %C3%89lodie%209$", named, re.M),
+              "the name is not saved when it is given:\n" + named)
         quit_from_menu(game)
         game.check_sanitizers()
 

@@ -32,6 +32,8 @@ void sizesOfModes(const GLFWvidmode* modes, int count, std::vector<I_WindowApp::
 
 // GLFW callbacks. They turn what happens to the window into events on the bus.
 void KeyFunc(GLFWwindow* window, int key, int scancode, int action, int mods);
+// A typed character ("CHAR"), whatever keys made it.
+void CharFunc(GLFWwindow* window, unsigned int codePoint);
 void MouseButtonFunc(GLFWwindow* window, int button, int action, int mods);
 void MouseMotionFunc(GLFWwindow* window, double x, double y);
 void ReshapeFunc(GLFWwindow* window, int width, int height);

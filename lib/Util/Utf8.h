@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Util {
+
+// Text that people type or name is UTF-8. A font must never see a byte sequence that is not
+// well-formed, so these helpers read only the shortest form of a code point up to U+10FFFF
+// that is no surrogate, and treat every other byte as a character of its own that is none.
+
+// What utf8At gives for a byte that starts no well-formed character.
+inline constexpr char32_t NOT_A_CHARACTER = 0xFFFFFFFF;
+
+struct Utf8Char {
+    char32_t codePoint;
+    // The bytes it takes; 1 for a byte that starts no well-formed character.
+    std::size_t length;
+};
+
+// The character that starts at text[at]; at must be inside the text.
+Utf8Char utf8At(std::string_view text, std::size_t at);
+// The UTF-8 bytes of a code point; empty for a surrogate or a value above U+10FFFF.
+std::string utf8Of(char32_t codePoint);
+// The well-formed characters of the text, in order, each as its bytes; other bytes are left out.
+std::vector<std::string> utf8Characters(std::string_view text);
+// The text without its last character (a whole UTF-8 sequence, or one byte that starts none).
+std::string withoutLastCharacter(std::string_view text);
+// Whether the code point is a letter or a digit of any script. ASCII is decided here; beyond it
+// the C library's Unicode character classes decide (every code point from U+00C0 on counts
+// where they are missing).
+bool isLetterOrDigit(char32_t codePoint);
+
+} // namespace Util
