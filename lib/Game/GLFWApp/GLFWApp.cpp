@@ -3,6 +3,7 @@
 #include "EVT/Event.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
+#include "EVT/Event_Char.h"
 #include "EVT/Event_EnterLeave.h"
 #include "EVT/Event_Key.h"
 #include "EVT/Event_Mouse.h"
@@ -175,6 +176,17 @@ void KeyFunc(GLFWwindow*, int key, int, int action, int mods) {
 }
 
 void MouseButtonFunc(GLFWwindow* window, int button, int action, int) {
+void CharFunc(GLFWwindow*, unsigned int codePoint) {
+    // GLFW passes no control characters; a surrogate or a value beyond Unicode would be no
+    // character either.
+    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+        return;
+    }
+    EVT::Event_Char event(EVT::ET_CHAR, static_cast<char32_t>(codePoint));
+    EVT::EventBus::instance().raiseEvent(&event, false);
+}
+
     if (!g_mouseAtv) {
         return;
     }
@@ -277,6 +289,7 @@ bool GLFWApp::initWindowApp(int*, char**) {
     glfwSetWindowSizeCallback(m_window, ReshapeFunc);
     glfwSetKeyCallback(m_window, KeyFunc);
     glfwSetCursorPosCallback(m_window, MouseMotionFunc);
+    glfwSetCharCallback(m_window, CharFunc);
     glfwSetMouseButtonCallback(m_window, MouseButtonFunc);
     glfwSetInputMode(m_window, GLFW_STICKY_KEYS, GLFW_TRUE);
     g_mouseAtv = true;
@@ -338,6 +351,7 @@ void GLFWApp::run() {
 }
 
 void GLFWApp::setFrameRateLimit(int framesPerSecond) {
+    glfwSetCharCallback(m_window, nullptr);
     I_WindowApp::setFrameRateLimit(framesPerSecond);
     if (m_pacer) {
         m_pacer->setMaxRate(framesPerSecond);
