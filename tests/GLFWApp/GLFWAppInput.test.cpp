@@ -207,6 +207,9 @@ private:
 
 TEST(GLFWAppRealInput, KeysAndMouseFromTheXServerReachTheBusWhileTheLoopRuns) {
     PrivateDisplay display;
+    // A French Canadian keyboard: "é" has a key of its own. (For a letter the keyboard lacks,
+    // xdotool maps a spare key only for a moment, which a busy machine may read too late.)
+    ASSERT_EQ(std::system("setxkbmap -layout ca"), 0);
     Game::g_exitApp = false;
     const std::string title = "tarvel real input";
     auto app = openApp(title);
@@ -214,9 +217,8 @@ TEST(GLFWAppRealInput, KeysAndMouseFromTheXServerReachTheBusWhileTheLoopRuns) {
     const std::string window = GLFWAppTest::windowId(title);
     ASSERT_FALSE(window.empty()) << "no window with the title";
 
-    // A key that types gives the character too, as shift made it; a letter that no key of the
-    // layout has (xdotool maps a spare key for it) gives only its character: shift and "é" make
-    // "É", 201.
+    // A key that types gives the character too, as shift made it: shift and "a" make "A", 65,
+    // shift and "é" make "É", 201.
     const Log wanted = {"MOUSE 20,30 button 0 up",
                         "MOUSE 20,30 button 1 down",
                         "MOUSE 20,30 button 1 up",

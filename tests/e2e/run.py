@@ -545,8 +545,11 @@ def scenario_high_scores(binary, data):
         after = start_game(game)
         after = game.wait_state("SCORES", "DONE", after=after, timeout=60)
         _, after = game.wait_trace(NAMING_PAGE, after, what="the naming page")
-        # Typed, each key a press and a release; xdotool maps a spare key for the "é" that the
-        # keyboard lacks, and shift makes it "É". The trace says the name as the page shows it.
+        # Typed, each key a press and a release, on a French Canadian keyboard: "é" has a key of
+        # its own, which shift makes "É". (For a letter the keyboard lacks, xdotool maps a spare
+        # key only for a moment, which a busy game may read too late.) The trace says the name
+        # as the page shows it.
+        subprocess.run(["setxkbmap", "-layout", "ca"], env=game.env, check=True, timeout=30)
         game.xdotool("key", "shift+eacute")
         game.xdotool("type", "--delay", "150", "lodie 9x")
         _, after = game.wait_trace(NAMING_PAGE + r"0: Name = Élodie 9x_$", after,
