@@ -12,6 +12,7 @@
 #include "EVT/Event_Update.h"
 #include "Game/FramePacer.h"
 #include "Game/FrameTrace.h"
+#include "Game/StopSignals.h"
 #include "Util/Fatal.h"
 
 #include <GL/glew.h>
@@ -175,7 +176,6 @@ void KeyFunc(GLFWwindow*, int key, int, int action, int mods) {
     EVT::EventBus::instance().raiseEvent(&event, false);
 }
 
-void MouseButtonFunc(GLFWwindow* window, int button, int action, int) {
 void CharFunc(GLFWwindow*, unsigned int codePoint) {
     // GLFW passes no control characters; a surrogate or a value beyond Unicode would be no
     // character either.
@@ -187,6 +187,7 @@ void CharFunc(GLFWwindow*, unsigned int codePoint) {
     EVT::EventBus::instance().raiseEvent(&event, false);
 }
 
+void MouseButtonFunc(GLFWwindow* window, int button, int action, int) {
     if (!g_mouseAtv) {
         return;
     }
@@ -288,8 +289,8 @@ GLFWApp::~GLFWApp() {
 bool GLFWApp::initWindowApp(int*, char**) {
     glfwSetWindowSizeCallback(m_window, ReshapeFunc);
     glfwSetKeyCallback(m_window, KeyFunc);
-    glfwSetCursorPosCallback(m_window, MouseMotionFunc);
     glfwSetCharCallback(m_window, CharFunc);
+    glfwSetCursorPosCallback(m_window, MouseMotionFunc);
     glfwSetMouseButtonCallback(m_window, MouseButtonFunc);
     glfwSetInputMode(m_window, GLFW_STICKY_KEYS, GLFW_TRUE);
     g_mouseAtv = true;
@@ -337,6 +338,10 @@ void GLFWApp::run() {
         }
         glfwPollEvents();
         withModelview(glPopMatrix);
+        // A stop asked for by a signal ends the loop as a closed window does.
+        if (StopSignals::requested() != 0) {
+            g_exitApp = true;
+        }
         // Until the next frame is due the loop sleeps, still taking the window's events.
         if (m_frameRateLimit > 0) {
             if (const double now = glfwGetTime(), next = pacer.frameShown(now); next > now) {
@@ -346,12 +351,12 @@ void GLFWApp::run() {
     }
     m_pacer = nullptr;
     glfwSetKeyCallback(m_window, nullptr);
+    glfwSetCharCallback(m_window, nullptr);
     glfwSetCursorPosCallback(m_window, nullptr);
     glfwSetMouseButtonCallback(m_window, nullptr);
 }
 
 void GLFWApp::setFrameRateLimit(int framesPerSecond) {
-    glfwSetCharCallback(m_window, nullptr);
     I_WindowApp::setFrameRateLimit(framesPerSecond);
     if (m_pacer) {
         m_pacer->setMaxRate(framesPerSecond);
@@ -391,6 +396,32 @@ void GLFWApp::setSize(const Size& size) {
     const int height = atLeastOne(size.second);
     glfwSetWindowSize(m_window, width, height);
     raiseScreen(width, height);
+}
+
+bool GLFWApp::isFullscreen() const {
+    return glfwGetWindowMonitor(m_window) != nullptr;
+}
+
+I_WindowApp::Size GLFWApp::getLargestWindow() const {
+    GLFWmonitor* monitor = glfwGetWindowMonitor(m_window);
+    if (!monitor) {
+        monitor = glfwGetPrimaryMonitor();
+    }
+    if (!monitor) {
+        return {0, 0};
+    }
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    glfwGetMonitorWorkarea(monitor, &x, &y, &width, &height);
+    // The window manager's frame around the window: zero without one, or in full screen.
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    glfwGetWindowFrameSize(m_window, &left, &top, &right, &bottom);
+    return {std::max(0, width - left - right), std::max(0, height - top - bottom)};
 }
 
 void GLFWApp::showWindow() {
@@ -437,7 +468,7 @@ int GLFWApp::refreshRate() const {
 }
 
 void GLFWApp::waitUntil(double time) {
-    for (double left = time - glfwGetTime(); left > 0.0 && !g_exitApp;
+    for (double left = time - glfwGetTime(); left > 0.0 && !g_exitApp && !StopSignals::requested();
          left = time - glfwGetTime()) {
         glfwWaitEventsTimeout(left);
     }

@@ -59,6 +59,8 @@ public:
     void run() override;
     void getAllowedSizes(std::vector<Size>& sizes) override;
     void setSize(const Size& size) override;
+    bool isFullscreen() const override;
+    Size getLargestWindow() const override;
     void showWindow() override;
     void clearWindow(unsigned long color) override;
     void handleEvent(EVT::I_Event* event) override;
