@@ -7,15 +7,70 @@
 #include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/TextView.h"
 #include "Globals.h"
+#include "Input/ActionId.h"
+#include "Input/InputController.h"
+#include "Input/Switch.h"
+#include "Input/SwitchController.h"
 #include "KeyBindings.h"
 #include "MatSys/I_Color.h"
 #include "ModelSys/ModelSystemFacade.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tarvel {
 
-ControlsView::ControlsView(Game::GameManager* gameManager) : m_gameManager(gameManager) {
+namespace {
+
+// One row of the page: the action's label and the inputs bound to it, each once, in layout
+// order.
+struct Row {
+    std::string label;
+    std::vector<Input::TriggerId> triggers;
+};
+
+std::vector<Row> gameRows() {
+    std::vector<Row> rows;
+    for (KeyBindings::Binding& binding : KeyBindings::read(CFG::get("GAME_INPUT_CFG"))) {
+        rows.push_back({std::move(binding.label), std::move(binding.triggers)});
+    }
+    return rows;
+}
+
+// A replay is only run faster and paused; the player's own keys are the game's, not its.
+std::vector<Row> replayRows() {
+    static const std::pair<const char*, const char*> l_actions[] = {
+        {"START_FAST_FORWARD", "CONTROLS_FAST_FORWARD"}, {"PAUSE", "CONTROLS_PAUSE"}};
+    // The controller is never made active: it only reads the layout. One that cannot be read
+    // lists nothing (the replay says what is wrong with it when it starts).
+    Input::InputController controller("REPLAY", nullptr);
+    const bool readable = controller.init(CFG::get("REPLAY_INPUT_CFG"), nullptr);
+    const Input::SwitchController& switches = controller.getSwitchController();
+    std::vector<Row> rows;
+    for (const auto& [event, labelKey] : l_actions) {
+        Row& row = rows.emplace_back(Row{CFG::get(labelKey), {}});
+        const int id = Input::ActionId::fromText(event).getId();
+        for (int number = 1; readable && id != 0 && number <= switches.getNumSwitches(); ++number) {
+            const Input::Switch* item = switches.getSwitch(number);
+            const Input::TriggerId& trigger = item->getTriggerId();
+            if (item->getPressActionId().getId() == id &&
+                std::none_of(row.triggers.begin(), row.triggers.end(),
+                             [&trigger](const Input::TriggerId& seen) {
+                                 return seen.toText() == trigger.toText();
+                             })) {
+                row.triggers.push_back(trigger);
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+ControlsView::ControlsView(Game::GameManager* gameManager, Layout layout)
+    : m_gameManager(gameManager) {
     const CFG::InfoParser& cfg = CFG::parser();
     Globals& globals = Globals::instance();
     // Every number is read before anything is made, so a bad one leaks nothing.
@@ -35,12 +90,12 @@ ControlsView::ControlsView(Game::GameManager* gameManager) : m_gameManager(gameM
                                                     m_font.get(), m_color.get());
     // Texts at one place and in one colour go down a line each, so the two columns keep
     // their rows.
-    for (const KeyBindings::Binding& binding : KeyBindings::read(CFG::get("GAME_INPUT_CFG"))) {
+    for (const Row& row : layout == Layout::REPLAY ? replayRows() : gameRows()) {
         std::string inputs;
-        for (const Input::TriggerId& trigger : binding.triggers) {
+        for (const Input::TriggerId& trigger : row.triggers) {
             inputs += (inputs.empty() ? "" : ", ") + KeyBindings::readableName(trigger);
         }
-        m_view->addText(binding.label, labelX, y, labelColor);
+        m_view->addText(row.label, labelX, y, labelColor);
         m_view->addText(inputs.empty() ? CFG::get("CONTROLS_UNBOUND") : inputs, inputsX, y,
                         inputsColor);
     }

@@ -9,6 +9,7 @@
 #include "EVT/Event_InputController.h"
 #include "Files/ReplaceFile.h"
 #include "Game/AutoPauser.h"
+#include "Game/FrameTrace.h"
 #include "Game/GameManager.h"
 #include "Game/ViewManager.h"
 #include "GameHelper/AutoScaledFont.h"
@@ -48,11 +49,11 @@ const std::string GameLogic::STATE_QUIT = "QUIT";
 const std::string GameLogic::STATE_PAUSED = "PAUSED";
 const std::string GameLogic::STATE_ENDLEVEL = "ENDLEVEL";
 const std::string GameLogic::STATE_GAMEOVER = "GAMEOVER";
+const std::string GameLogic::REPLAY_CONTROLLER = "REPLAY";
 
 namespace {
 
 const std::string GAME_CONTROLLER = "GAME";
-const std::string REPLAY_CONTROLLER = "REPLAY";
 
 // Makes the game layout's "PLAYER" areas, which follow the cannon on the screen.
 class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
@@ -131,8 +132,12 @@ void GameLogic::onEnter(const std::string& fromState, const std::string&) {
     }
 
     EVT::EventBus& bus = EVT::EventBus::instance();
-    EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, m_controllerName, 1);
-    bus.raiseEvent(&choice, false);
+    // A replay's controller may still be on from the level-end screen: turned on again, it
+    // would not hear fast forward let go.
+    if (!m_inputController->isActive()) {
+        EVT::Event_InputController choice(EVT::ET_INPUT_CONTROLLER, m_controllerName, 1);
+        bus.raiseEvent(&choice, false);
+    }
     // The pauser lives only while the game is played: activity on the end-of-level screens or
     // after the game must not arm a pause that would arrive in the menus.
     if (!m_autoPauser && !m_replay) {
@@ -151,7 +156,6 @@ void GameLogic::onEnter(const std::string& fromState, const std::string&) {
         bus.raiseEvent(&music, false);
     }
     m_pauseAsked = false;
-    m_fastForward = false;
 }
 
 void GameLogic::newGame() {
@@ -193,6 +197,7 @@ void GameLogic::newGame() {
     if (m_replay) {
         m_replayPlayer = std::make_unique<ReplayPlayer>(*m_replay, *m_session);
         m_replayDebt = 0;
+        m_fastForward = false;
     } else {
         m_session->enter(GameSession::Entry::START);
     }
@@ -215,7 +220,7 @@ std::string GameLogic::onUpdate(long elapsed) {
         next = STATE_PAUSED;
     }
     if (!next.empty()) {
-        leavePlay();
+        leavePlay(next);
     }
     return next;
 }
@@ -223,6 +228,9 @@ std::string GameLogic::onUpdate(long elapsed) {
 void GameLogic::showCaption(const std::string& text) {
     if (text == m_captionText && (m_caption || text.empty())) {
         return;
+    }
+    if (Game::FrameTrace& trace = Game::frameTrace(); trace.enabled() && text != m_captionText) {
+        trace.onFrameShown("CAPTION: " + text);
     }
     if (m_caption) {
         m_gameManager->getViewManager()->remove(m_caption.get());
@@ -248,6 +256,13 @@ void GameLogic::showCaption(const std::string& text) {
     m_gameManager->getViewManager()->add(m_caption.get());
 }
 
+void GameLogic::setFastForward(bool fast) {
+    m_fastForward = fast;
+    if (m_replay && m_session) {
+        showCaption(CFG::get(m_fastForward ? "REPLAY_FAST_TEXT" : "REPLAY_TEXT"));
+    }
+}
+
 std::string GameLogic::playReplay(long elapsed) {
     showCaption(CFG::get(m_fastForward ? "REPLAY_FAST_TEXT" : "REPLAY_TEXT"));
     m_replayDebt += std::max(elapsed, 0L) * (m_fastForward ? FAST_FORWARD : 1);
@@ -266,20 +281,24 @@ std::string GameLogic::playReplay(long elapsed) {
     return m_session->getOutcome() == GameSession::Outcome::GAME_OVER ? STATE_GAMEOVER : STATE_QUIT;
 }
 
-void GameLogic::leavePlay() {
+void GameLogic::leavePlay(const std::string& next) {
     m_autoPauser.reset();
     m_pauseAsked = false;
     if (!m_session) {
         return;
     }
-    // The game's controls rest until the game is entered again; switching the controller off
-    // also lets go of whatever the player held.
     if (!m_replay) {
         m_session->leave();
+    } else if (next == STATE_ENDLEVEL || next == STATE_GAMEOVER) {
+        // The screens between levels and after the game are part of watching: fast forward
+        // held runs on through them and the pause key pauses them.
+        return;
     }
-    m_fastForward = false;
+    // The game's controls rest until the game is entered again; switching the controller off
+    // also lets go of whatever the player held.
     EVT::Event_InputController off(EVT::ET_INPUT_CONTROLLER, m_controllerName, 0);
     EVT::EventBus::instance().raiseEvent(&off, false);
+    setFastForward(false);
 }
 
 void GameLogic::saveRecording() {
@@ -311,6 +330,11 @@ void GameLogic::saveRecording() {
 void GameLogic::doExit(const std::string&) {
     const bool played = m_session != nullptr;
     m_autoPauser.reset();
+    // A replay's controller is still on after its game-over screen.
+    if (m_replay && m_inputController && m_inputController->isActive()) {
+        m_inputController->setActive(false);
+    }
+    m_fastForward = false;
     if (m_recorder && m_session) {
         saveRecording();
     }
@@ -339,7 +363,7 @@ void GameLogic::doExit(const std::string&) {
 
 void GameLogic::handleEvent(EVT::I_Event* event) {
     if (event->type == ET_START_FAST_FORWARD || event->type == ET_STOP_FAST_FORWARD) {
-        m_fastForward = m_replay && event->type == ET_START_FAST_FORWARD;
+        setFastForward(m_replay && event->type == ET_START_FAST_FORWARD);
     }
 }
 

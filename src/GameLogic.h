@@ -41,13 +41,17 @@ struct Replay;
 //
 // Given a replay, the state shows it instead: the session plays the recorded game at the
 // pace of the window (faster while fast forward is held), with the "REPLAY_INPUT_CFG" layout
-// for pausing and fast forward; the player's pauses do not reach the recorded game.
+// for pausing and fast forward; the player's pauses do not reach the recorded game. That
+// layout stays on over the level-end and game-over screens, so fast forward follows the key
+// through them and their pause key works there too.
 class GameLogic : public Game::I_LogicState, public EVT::I_EventConsumer {
 public:
     static const std::string STATE_QUIT;
     static const std::string STATE_PAUSED;
     static const std::string STATE_ENDLEVEL;
     static const std::string STATE_GAMEOVER;
+    // The input controller of a shown replay, as its layout names it.
+    static const std::string REPLAY_CONTROLLER;
 
     // How many times faster a replay runs while fast forward is held.
     static constexpr long FAST_FORWARD = 8;
@@ -80,12 +84,16 @@ private:
     void newGame();
     // Moves a shown replay on by the time of a pass; the state to go to, or empty.
     std::string playReplay(long elapsed);
-    // Play stops for another state: no auto pause, no controls.
-    void leavePlay();
+    // Play stops for the state next: no auto pause, no controls (a replay's stay on for the
+    // level-end and game-over screens).
+    void leavePlay(const std::string& next);
+    // Fast forward held or let go; the caption says so at once.
+    void setFastForward(bool fast);
     // Writes the game down where the player asked for it.
     void saveRecording();
     // Says over the game that it is a replay, and whether it runs fast ("REPLAY_TEXT",
-    // "REPLAY_FAST_TEXT"); with no text, takes the caption away.
+    // "REPLAY_FAST_TEXT"); with no text, takes the caption away. The trace says it too
+    // ("CAPTION: <text>"), once the frame that shows it is on the screen.
     void showCaption(const std::string& text);
 
     Game::GameManager* m_gameManager;
@@ -102,7 +110,8 @@ private:
     std::unique_ptr<Game::AutoPauser> m_autoPauser;
     std::string m_controllerName;
     bool m_pauseAsked = false;
-    // Game time owed to a shown replay, and whether fast forward is held.
+    // Game time owed to a shown replay, and whether fast forward is held (as the replay
+    // layout's press and release events say, whichever state is on the screen).
     long m_replayDebt = 0;
     bool m_fastForward = false;
     // The caption of a shown replay; the view goes first, it draws with the font and colour.

@@ -39,7 +39,8 @@ const std::string DELETED = "DELETED";
 
 } // namespace
 
-PausedLogic::PausedLogic(Game::GameManager* gameManager) : m_gameManager(gameManager) {}
+PausedLogic::PausedLogic(Game::GameManager* gameManager, bool replay)
+    : m_gameManager(gameManager), m_replay(replay) {}
 
 PausedLogic::~PausedLogic() {
     doExit(DELETED);
@@ -75,9 +76,9 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
 
     m_page.reset(Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::menuChoice));
     Menu::MenuItemHelper<PausedLogic> items(this, &PausedLogic::menuChoice, m_page.get());
-    items.addItem(CFG::get("PAUSE_MENU_QUIT"), QUIT_ITEM);
-    items.addItem(CFG::get("PAUSE_MENU_RESUME"), RESUME_ITEM);
-    items.addItem(CFG::get("PAUSE_MENU_CONTROLS"), CONTROLS_ITEM);
+    items.addItem(text("QUIT"), QUIT_ITEM);
+    items.addItem(text("RESUME"), RESUME_ITEM);
+    items.addItem(text("CONTROLS"), CONTROLS_ITEM);
     m_menuHelper->setPage(m_page.get(), CFG::get("PAUSED_TITLE"));
 
     // Ending a game is asked again, "no" first: the inputs that choose in the menu also fire
@@ -86,8 +87,8 @@ void PausedLogic::onEnter(const std::string& from, const std::string&) {
         Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::confirmChoice));
     Menu::MenuItemHelper<PausedLogic> confirmItems(this, &PausedLogic::confirmChoice,
                                                    m_confirmPage.get());
-    confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_NO"), CONFIRM_NO_ITEM);
-    confirmItems.addItem(CFG::get("PAUSE_MENU_CONFIRM_YES"), CONFIRM_YES_ITEM);
+    confirmItems.addItem(text("CONFIRM_NO"), CONFIRM_NO_ITEM);
+    confirmItems.addItem(text("CONFIRM_YES"), CONFIRM_YES_ITEM);
 
     m_controlsPage.reset(
         Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::controlsChoice));
@@ -108,7 +109,9 @@ void PausedLogic::menuChoice(const Menu::CallBackInfo& info) {
         break;
     case CONTROLS_ITEM:
         if (m_menuHelper && m_controlsPage) {
-            m_controls = std::make_unique<ControlsView>(m_gameManager);
+            m_controls = std::make_unique<ControlsView>(m_gameManager,
+                                                        m_replay ? ControlsView::Layout::REPLAY
+                                                                 : ControlsView::Layout::GAME);
             m_menuHelper->setPage(m_controlsPage.get(), CFG::get("CONTROLS_TITLE"));
         }
         break;
@@ -142,8 +145,12 @@ void PausedLogic::controlsChoice(const Menu::CallBackInfo&) {
 
 void PausedLogic::askToQuit() {
     if (m_menuHelper && m_confirmPage) {
-        m_menuHelper->setPage(m_confirmPage.get(), CFG::get("PAUSE_MENU_CONFIRM"));
+        m_menuHelper->setPage(m_confirmPage.get(), text("CONFIRM"));
     }
+}
+
+std::string PausedLogic::text(const std::string& key) const {
+    return CFG::get((m_replay ? "REPLAY_PAUSE_MENU_" : "PAUSE_MENU_") + key);
 }
 
 std::string PausedLogic::onUpdate(long) {

@@ -23,13 +23,15 @@ namespace Tarvel {
 class ControlsView;
 
 // The pause menu over the paused game: resume it or quit it, which is asked again. The game
-// state stays alive behind it; quitting asks that state to tear the game down.
+// state stays alive behind it; quitting asks that state to tear the game down. Over a replay
+// the menu speaks of watching ("REPLAY_PAUSE_MENU_*" instead of "PAUSE_MENU_*") and its
+// controls page lists the replay's inputs.
 class PausedLogic : public Game::I_LogicState {
 public:
     static const std::string STATE_QUIT;
 
-    // The game manager is not owned.
-    explicit PausedLogic(Game::GameManager* gameManager);
+    // The game manager is not owned. replay: the menu pauses a replay being watched.
+    explicit PausedLogic(Game::GameManager* gameManager, bool replay = false);
     PausedLogic(const PausedLogic&) = delete;
     PausedLogic& operator=(const PausedLogic&) = delete;
     ~PausedLogic() override;
@@ -54,6 +56,8 @@ private:
     MenuFrameRate m_frameRate;
     void removeMenu();
     void askToQuit();
+    // The text of the menu's key ("QUIT", "CONFIRM_NO"...) for a game or a replay.
+    std::string text(const std::string& key) const;
 
     Game::GameManager* m_gameManager;
     std::unique_ptr<GameHelper::MenuLogicHelper> m_menuHelper;
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<GameHelper::AutoScaledFont> m_font;
     std::string m_nextState;
     std::string m_fromState;
+    const bool m_replay;
 };
 
 } // namespace Tarvel

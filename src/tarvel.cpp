@@ -66,10 +66,15 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
                 {GameLogic::STATE_PAUSED, "PAUSED"},
                 {GameLogic::STATE_ENDLEVEL, "ENDLEVEL"},
                 {GameLogic::STATE_GAMEOVER, "ENDLEVEL"}});
-    logic->add("PAUSED", new PausedLogic(&manager),
-               {{"RUNNING", "RUNNING"}, {PausedLogic::STATE_QUIT, afterGame}});
-    logic->add("ENDLEVEL", new Tarvel::EndLevelLogic(&manager),
-               {{"RUNNING", "RUNNING"}, {"DONE", afterGame}});
+    // A replay's level-end and game-over screens can be paused, and come back after the
+    // pause; a game's cannot.
+    logic->add(
+        "PAUSED", new PausedLogic(&manager, replay),
+        {{"RUNNING", "RUNNING"}, {"ENDLEVEL", "ENDLEVEL"}, {PausedLogic::STATE_QUIT, afterGame}});
+    logic->add("ENDLEVEL", new Tarvel::EndLevelLogic(&manager, replay),
+               {{"RUNNING", "RUNNING"},
+                {Tarvel::EndLevelLogic::STATE_PAUSED, "PAUSED"},
+                {"DONE", afterGame}});
     logic->add("SCORES", new Tarvel::HighScoreLogic(&manager),
                {{Tarvel::HighScoreLogic::STATE_DONE, "MENUS"}});
     logic->add("EXIT", new Tarvel::ExitLogic(CFG::get("SETTINGS_FILE")), {});

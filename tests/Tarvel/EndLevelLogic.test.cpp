@@ -7,6 +7,7 @@
 #include "Game/LogicController.h"
 #include "Globals.h"
 #include "MatSys/I_Color.h"
+#include "MyEventType.h"
 
 #include "GameGLFixture.h"
 #include "LogicStateTestSupport.h"
@@ -75,19 +76,21 @@ const GameTest::Keys END_KEYS = {
 };
 
 // The game handing over to the end-of-level state in a real window: a stand-in game state
-// "RUNNING" that ends its level (or the game) at its next update, the end-of-level state and a
-// stand-in "MENUS", with the state table of the program.
+// "RUNNING" that ends its level (or the game) at its next update, the end-of-level state, a
+// stand-in pause menu "PAUSED" and a stand-in "MENUS", with the state table of the program.
 class EndScene {
 public:
-    EndScene() : gl(END_KEYS) {
+    explicit EndScene(bool replay = false) : gl(END_KEYS) {
         CFG::addConfig(TestSupport::dataPath("states/F/menu.cfg"));
         Tarvel::Globals& globals = Tarvel::Globals::instance();
         globals.fontManager = &fonts;
         globals.logicController = &logic;
         logic.add("RUNNING", game,
                   {{"PAUSED", "PAUSED"}, {"ENDLEVEL", "ENDLEVEL"}, {"GAMEOVER", "ENDLEVEL"}});
-        logic.add("ENDLEVEL", new Tarvel::EndLevelLogic(&gl.manager),
-                  {{"RUNNING", "RUNNING"}, {"DONE", "MENUS"}});
+        logic.add("ENDLEVEL", new Tarvel::EndLevelLogic(&gl.manager, replay),
+                  {{"RUNNING", "RUNNING"}, {"PAUSED", "PAUSED"}, {"DONE", "MENUS"}});
+        logic.add("PAUSED", paused, {{"ENDLEVEL", "ENDLEVEL"}, {"QUIT", "MENUS"}});
+        // Last: with no transitions of its own it goes on to the first state, the game.
         logic.add("MENUS", menus, {});
         gl.manager.setLogicController(&logic);
     }
@@ -133,6 +136,7 @@ public:
     RecordingFonts fonts;
     GameTest::EventLog events{{EVT::ET_RESUME}};
     StateTest::FakeState* game = new StateTest::FakeState;
+    StateTest::FakeState* paused = new StateTest::FakeState;
     StateTest::FakeState* menus = new StateTest::FakeState;
     // Last, so the states go first: the end-of-level state gives its font back.
     Game::LogicController logic;
@@ -223,6 +227,62 @@ TEST(EndLevelLogic, ADelayOfZeroGoesOnAtTheNextPass) {
     StateTest::update();
     ASSERT_FALSE(scene.menus->entries.empty());
     EXPECT_EQ(scene.menus->entries.back(), (Entries::value_type{"ENDLEVEL", "DONE"}));
+}
+
+// Over a replay the screen is part of watching. Fast forward held runs its time down eight
+// times as fast. A pause goes to the pause menu (no resume answers it) and comes back to the
+// same screen with the time it had left; ended from the pause menu, the game behind it goes
+// too.
+TEST(EndLevelLogic, OverAReplayFastForwardShortensTheScreenAndAPauseComesBackToIt) {
+    EndScene scene(true);
+    StateTest::update();
+    const auto raise = [](int type) { EVT::EventBus::instance().raiseEvent(type, false); };
+    scene.end("ENDLEVEL");
+    raise(Tarvel::ET_START_FAST_FORWARD);
+    StateTest::update(50);
+    StateTest::update(10);
+    raise(Tarvel::ET_STOP_FAST_FORWARD);
+    StateTest::update(10);
+    EXPECT_EQ(scene.game->entries.size(), 1u) << "490 of 500 ms";
+    StateTest::update(10);
+    ASSERT_EQ(scene.game->entries.size(), 2u);
+    EXPECT_EQ(scene.game->entries.back(), (Entries::value_type{"ENDLEVEL", "RUNNING"}));
+
+    scene.end("ENDLEVEL");
+    const std::vector<Drawn> shown = scene.frame();
+    ASSERT_EQ(shown.size(), 3u);
+    StateTest::update(200);
+    raise(EVT::ET_PAUSE);
+    StateTest::update(100);
+    ASSERT_EQ(scene.paused->entries, (Entries{{"ENDLEVEL", "PAUSED"}}));
+    EXPECT_EQ(scene.count(EVT::ET_RESUME), 0);
+    EXPECT_TRUE(scene.frame().empty()) << "the pause menu goes over the game alone";
+    StateTest::update(1000);
+    // The pause menu plays on: a resume, then back to the screen it paused.
+    raise(EVT::ET_RESUME);
+    scene.paused->exitCode = "ENDLEVEL";
+    StateTest::update(10);
+    EXPECT_EQ(scene.frame(), shown);
+    EXPECT_EQ(scene.events.sounds.size(), 2u) << "one cheer per screen";
+    StateTest::update(280);
+    EXPECT_EQ(scene.game->entries.size(), 2u) << "490 of 500 ms";
+    StateTest::update(10);
+    ASSERT_EQ(scene.game->entries.size(), 3u);
+    EXPECT_TRUE(scene.game->exits.empty());
+
+    // The game-over screen paused, and watching ended from the pause menu.
+    scene.end("GAMEOVER");
+    raise(EVT::ET_PAUSE);
+    StateTest::update();
+    ASSERT_EQ(scene.paused->entries.size(), 2u);
+    raise(EVT::ET_RESUME);
+    Game::I_LogicState* endLevel = scene.logic.getState("ENDLEVEL");
+    endLevel->doExit("PAUSED");
+    EXPECT_EQ(scene.game->exits, std::vector<std::string>{"PAUSED"});
+    scene.paused->exitCode = "QUIT";
+    StateTest::update();
+    EXPECT_EQ(scene.menus->entries.back(), (Entries::value_type{"PAUSED", "QUIT"}));
+    EXPECT_TRUE(scene.frame().empty());
 }
 
 } // namespace

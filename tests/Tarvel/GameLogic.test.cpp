@@ -15,6 +15,8 @@
 #include "Globals.h"
 #include "MyEventType.h"
 #include "Player.h"
+#include "RecordingFonts.h"
+#include "Replay.h"
 #include "support/ErrorCapture.h"
 #include "support/TempDir.h"
 
@@ -112,9 +114,11 @@ GameTest::Keys gameKeys(const GameTest::Keys& changes = {}) {
 // the game manager by "UPDATE" and "RENDER" events as the main loop drives them.
 class GameLogicTest : public ::testing::Test {
 protected:
-    explicit GameLogicTest(const GameTest::Keys& changes = {}) : gl(gameKeys(changes)) {
+    explicit GameLogicTest(const GameTest::Keys& changes = {},
+                           const Tarvel::Replay* replay = nullptr)
+        : gl(gameKeys(changes)) {
         Globals::VARS = Globals::Vars();
-        game = new Tarvel::GameLogic(&gl.manager);
+        game = new Tarvel::GameLogic(&gl.manager, replay);
         logic.add("RUNNING", game,
                   {{"QUIT", "MENUS"},
                    {"PAUSED", "PAUSED"},
@@ -509,6 +513,101 @@ TEST_F(ShippedLayoutGameTest, EscapeStillPausesAndEveryTurnKeyTurns) {
 TEST_F(ShippedLayoutGameTest, ThePlayersPauseKeyPauses) {
     pass();
     tap('o');
+    EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 1);
+}
+
+// The recorded game of tests/data/replays/golden.tvr: its first two levels take about half a
+// minute of game time each.
+const Tarvel::Replay& golden() {
+    static const Tarvel::Replay l_replay = [] {
+        Tarvel::Replay replay;
+        EXPECT_EQ(Tarvel::Replay::readFile(TestSupport::dataPath("replays/golden.tvr"), replay),
+                  "");
+        return replay;
+    }();
+    return l_replay;
+}
+
+constexpr unsigned int CAPTION_COLOR = 0x10E0F0FF;
+
+// The game state showing that replay with the shipped replay layout (F held runs it fast, P
+// pauses), its caption in a colour of its own.
+struct WatchedReplayTest : GameLogicTest {
+    WatchedReplayTest()
+        : GameLogicTest({{"REPLAY_INPUT_CFG", TestSupport::dataPath("../../data/input/replay.cfg")},
+                         {"REPLAY_TEXT", "Replay"},
+                         {"REPLAY_FAST_TEXT", "Replay fast"},
+                         {"REPLAY_COLOR", "10E0F0FF"},
+                         {"REPLAY_XPER", "3"},
+                         {"REPLAY_YPER", "4"},
+                         {"REPLAY_FONT_WIDTH_PER", "3"},
+                         {"REPLAY_FONT_HEIGHT_PER", "5"},
+                         {"HUD_FONT_WIDTH_PER", "3"},
+                         {"HUD_FONT_HEIGHT_PER", "5"},
+                         {"HUD_SCORE_XPER", "5"},
+                         {"HUD_SCORE_YPER", "10"},
+                         {"HUD_SCORE_COLOR", "FFFFFFFF"},
+                         {"HUD_LEVEL_XPER", "40"},
+                         {"HUD_LEVEL_YPER", "10"},
+                         {"HUD_LEVEL_COLOR", "FFFFFFFF"},
+                         {"HUD_LIFE_XPER", "70"},
+                         {"HUD_LIFE_YPER", "10"},
+                         {"HUD_LIFE_COLOR", "FFFFFFFF"},
+                         {"HIT_CUE_COLOR", "FFFFFFFF"},
+                         {"HIT_CUE_RISE_PER", "10"}},
+                        &golden()) {
+        CFG::addConfig(TestSupport::dataPath("states/F/menu.cfg"));
+        golden().applyKeys();
+        Globals::instance().fontManager = &fonts;
+    }
+    // The caption's font goes back to the fonts before they go.
+    ~WatchedReplayTest() override {
+        game->doExit("");
+        Globals::instance().fontManager = nullptr;
+    }
+
+    // The caption the next frame shows.
+    std::string caption() {
+        fonts.drawn.clear();
+        gl.clear();
+        EVT::EventBus::instance().raiseEvent(EVT::ET_RENDER, false);
+        std::string text;
+        for (const GameTest::Drawn& drawn : fonts.drawn) {
+            if (drawn.rgba == CAPTION_COLOR) {
+                text += drawn.text;
+            }
+        }
+        return text;
+    }
+
+    GameTest::RecordingFonts fonts;
+};
+
+// Fast forward is what the key says, through a level end and on the screens after it: held
+// into the next level it runs that level fast; let go on the level-end screen, the caption
+// says so at once; the pause key works there too.
+TEST_F(WatchedReplayTest, FastForwardFollowsTheKeyThroughALevelEnd) {
+    pass();
+    EXPECT_EQ(caption(), "Replay");
+    key('f', true);
+    pass();
+    EXPECT_EQ(caption(), "Replay fast");
+    // 5 s of passes are 40 s of play.
+    ASSERT_TRUE(runUntilEntered(*endLevel, 5000));
+    EXPECT_EQ(endLevel->entries.back(), "RUNNING>ENDLEVEL");
+    EXPECT_EQ(caption(), "Replay fast");
+
+    endLevel->next = "RUNNING";
+    pass();
+    EXPECT_EQ(caption(), "Replay fast");
+    ASSERT_TRUE(runUntilEntered(*endLevel, 5000));
+
+    key('f', false);
+    pass();
+    EXPECT_EQ(caption(), "Replay");
+    key('p', true);
+    key('p', false);
+    pass();
     EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 1);
 }
 

@@ -11,6 +11,7 @@
 
 #include "GameGLFixture.h"
 #include "LogicStateTestSupport.h"
+#include "RecordingFonts.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
@@ -26,18 +27,19 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The game paused into the pause menu, in a real window: a stand-in game state "RUNNING"
-// that pauses at its first update, the pause state and a stand-in "MENUS", with the state
-// table of the program.
+// that pauses at its first update, the pause state (of a replay when asked) and a stand-in
+// "MENUS", with the state table of the program. The keys given hold from the first pause.
 class PauseScene {
 public:
-    PauseScene() {
+    explicit PauseScene(bool replay = false, const GameTest::Keys& keys = {}) {
         CFG::addConfig(TestSupport::dataPath("states/F/menu.cfg"));
         GameTest::setKeys({{"MENU_INPUT_CFG", TestSupport::dataPath("states/F/pause_menu.cfg")}});
+        GameTest::setKeys(keys);
         Tarvel::Globals& globals = Tarvel::Globals::instance();
-        globals.fontManager = &fonts;
+        globals.fontManager = replay ? static_cast<AFont::I_FontManager*>(&recording) : &fonts;
         globals.logicController = &logic;
         logic.add("RUNNING", game, {{"PAUSED", "PAUSED"}});
-        logic.add("PAUSED", new Tarvel::PausedLogic(&gl.manager),
+        logic.add("PAUSED", new Tarvel::PausedLogic(&gl.manager, replay),
                   {{"RUNNING", "RUNNING"}, {Tarvel::PausedLogic::STATE_QUIT, "MENUS"}});
         logic.add("MENUS", menus, {});
         gl.manager.setLogicController(&logic);
@@ -88,8 +90,22 @@ public:
         return pixels;
     }
 
+    // The texts of one frame of a replay's scene, or those of it in one colour.
+    std::vector<std::string> texts(unsigned int rgba = 0) {
+        recording.drawn.clear();
+        frame();
+        std::vector<std::string> out;
+        for (const GameTest::Drawn& drawn : recording.drawn) {
+            if (!drawn.text.empty() && (rgba == 0 || drawn.rgba == rgba)) {
+                out.push_back(drawn.text);
+            }
+        }
+        return out;
+    }
+
     GameTest::GameGL gl;
     FontFTGL::FontManager fonts{"/usr/share/fonts/truetype/dejavu"};
+    GameTest::RecordingFonts recording;
     GameTest::EventLog events{{EVT::ET_RESUME}};
     StateTest::FakeState* game = new StateTest::FakeState("PAUSED");
     StateTest::FakeState* menus = new StateTest::FakeState;
@@ -276,6 +292,46 @@ TEST(PausedLogic, ShowsTheMenuAndAClickOnTheResumeLineResumes) {
     const std::vector<unsigned char> after = scene.frame();
     EXPECT_TRUE(inkBox(after, red).empty());
     EXPECT_TRUE(inkBox(after, green).empty());
+}
+
+// Over a replay the menu and its question speak of watching, and the controls page lists the
+// replay layout's inputs, each once, instead of the game's.
+TEST(PausedLogic, OverAReplayTheMenuSpeaksOfWatchingAndListsTheReplaysInputs) {
+    PauseScene scene(true,
+                     {{"REPLAY_PAUSE_MENU_QUIT", "Stop watching"},
+                      {"REPLAY_PAUSE_MENU_RESUME", "Watch on"},
+                      {"REPLAY_PAUSE_MENU_CONTROLS", "Keys"},
+                      {"REPLAY_PAUSE_MENU_CONFIRM", "Stop?"},
+                      {"REPLAY_PAUSE_MENU_CONFIRM_NO", "No, back"},
+                      {"REPLAY_PAUSE_MENU_CONFIRM_YES", "Yes, stop"},
+                      {"GAME_INPUT_CFG", TestSupport::dataPath("states/G/controls.cfg")},
+                      {"REPLAY_INPUT_CFG", TestSupport::dataPath("../../data/input/replay.cfg")},
+                      {"CONTROLS_FAST_FORWARD", "Fast forward"},
+                      {"CONTROLS_PAUSE", "Pause"},
+                      {"CONTROLS_FONT_WIDTH_PER", "3"},
+                      {"CONTROLS_FONT_HEIGHT_PER", "3"},
+                      {"CONTROLS_YPER", "60"},
+                      {"CONTROLS_LABEL_XPER", "10"},
+                      {"CONTROLS_INPUTS_XPER", "40"},
+                      {"CONTROLS_LABEL_COLOR", "0000FFFF"},
+                      {"CONTROLS_INPUTS_COLOR", "00FFFFFF"}});
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(scene.texts(), (Texts{"Paused", ">Stop watching", "Watch on", "Keys"}));
+    const auto tap = [](char k) {
+        StateTest::key(k, true);
+        StateTest::update();
+        StateTest::key(k, false);
+        StateTest::update();
+    };
+    tap('q');
+    EXPECT_EQ(scene.texts(), (Texts{"Stop?", ">No, back", "Yes, stop"}));
+    tap(EVT::Event_Key::KEY_ESC);
+
+    EVT::EventWithString controls(EVT::ET_MENU_SELECT_ITEM, "2");
+    EVT::EventBus::instance().raiseEvent(&controls, false);
+    EXPECT_EQ(scene.texts(0x0000FFFF), (Texts{"Fast forward", "Pause"}));
+    EXPECT_EQ(scene.texts(0x00FFFFFF),
+              (Texts{"F, Left mouse button, Joypad button 1", "P, Escape, Joypad button 2"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@ does and what its screen shows:
     FRAME: <state>                               the first frame drawn in a state
     MENU: <title> | <index>: <item>[ = <value>]  a menu page, its current item and its value
     HUD: shots N, score S, level L, life A/B     what the heads-up display shows
+    CAPTION: <text>                              the caption over a replay ("Replay  x8")
 
 A line about a frame is written once that frame is on the X server's screen, so a screenshot
 taken after reading it shows that frame or a later one, never the page before. The tests wait
@@ -45,7 +46,7 @@ def keep_driver_loaded(binary):
 
 
 # Every line of the trace, and the parts of the ones the tests read.
-TRACE_LINE = re.compile(r"^(?:STATE|FRAME|MENU|HUD): .*$", re.M)
+TRACE_LINE = re.compile(r"^(?:STATE|FRAME|MENU|HUD|CAPTION): .*$", re.M)
 STATE_LINE = re.compile(r"^STATE: (\S*) -> (\S+) \((.*)\)$")
 MENU_LINE = re.compile(
     r"^MENU: (?P<title>.*?) \| (?:(?P<index>\d+): (?P<item>.*?)(?: = (?P<option>.*))?)?$")

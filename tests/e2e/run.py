@@ -47,6 +47,10 @@ MAIN = "TARVEL"
 OPTIONS = "Options"
 PAUSED = "Paused"
 CONFIRM = "End this game?"
+# The same menu over a replay, and the question before leaving it.
+STOP_WATCHING = "Stop watching"
+STOP_CONFIRM = "Stop watching?"
+CONTROLS = "Controls"
 SCORES_TITLE = "High scores"
 # The page that names a game entering the high scores ("A high score: [SCORE]").
 NAMING_PAGE = r"MENU: A high score: \d+ \| "
@@ -397,10 +401,10 @@ def scenario_replay(binary, data, sim):
         game.args += ["--record", recording]
         game.start()
         after = start_game(game)
-        _, after = game.wait_hud(lambda hud: hud["shots"] == "40", after, what="the game's HUD")
+        hud, after = game.wait_hud(lambda hud: True, after, what="the game's HUD")
         # Turns and shots from the keys, each key held until its shot is in the HUD; aiming
         # from the mouse, resting a while in each place as a player's hand does; one pause.
-        shots = 40
+        shots = int(hud["shots"])
         for key in ("Left", "Right"):
             game.xdotool("keydown", key, "space")
             try:
@@ -457,18 +461,46 @@ def scenario_replay(binary, data, sim):
 
 
 def watch_replay(binary, data, recording):
-    with Game(binary, data, QUICK) as watch:
+    """The recording in the window. Its pause menu speaks of watching and has the controls
+    page; F held runs it fast through the level end, where letting go of F shows the normal
+    speed at once and P pauses the screen; held again, F runs the rest of the screen, the next
+    level and the game over fast, and the program ends."""
+    # A level-end screen long enough to let go of F, pause and come back to it: F held runs it
+    # eight times as fast.
+    with Game(binary, data, QUICK + ["LEVEL_START_DELAY==40000"]) as watch:
         watch.args += ["--replay", recording]
         watch.start()
         watch.find_window()
         watch.wait_frame("SPLASH")
         watch.press("Return", watch.wait_frame, "RUNNING")
+        watch.press("p", watch.wait_state, "PAUSED")
+        _, after = watch.wait_menu(PAUSED, STOP_WATCHING)
+        watch.press("Return", watch.wait_menu, STOP_CONFIRM, "No, back")
+        watch.press("Return", watch.wait_menu, PAUSED)
+        select(watch, PAUSED, CONTROLS)
+        watch.press("Return", watch.wait_menu, CONTROLS, "Back")
+        watch.press("Escape", watch.wait_menu, PAUSED)
+        after = watch.press("p", watch.wait_state, "RUNNING", "RUNNING")
+
         watch.xdotool("keydown", "f")
         try:
-            after = watch.wait_state("ENDLEVEL", "ENDLEVEL", timeout=60)
-            after = watch.wait_state("RUNNING", "RUNNING", after=after, timeout=30)
+            _, after = watch.wait_trace("CAPTION: Replay  x8$", after, what="the fast caption")
+            after = watch.wait_state("ENDLEVEL", "ENDLEVEL", after=after, timeout=60)
+            watch.xdotool("keyup", "f")
+            _, after = watch.wait_trace("CAPTION: Replay$", after,
+                                        what="the normal caption on the level-end screen")
+            check(watch.states()[-1] == ("RUNNING", "ENDLEVEL", "ENDLEVEL"),
+                  "the level-end screen went before F was let go: %s" % (watch.states()[-1],))
+            after = watch.press("p", watch.wait_state, "PAUSED", "PAUSED")
+            watch.wait_menu(PAUSED, STOP_WATCHING, after=after)
+            after = watch.press("p", watch.wait_state, "ENDLEVEL", "ENDLEVEL")
+
             watch.xdotool("keydown", "f")
-            after = watch.wait_state("ENDLEVEL", "GAMEOVER", after=after, timeout=60)
+            _, after = watch.wait_trace("CAPTION: Replay  x8$", after, what="the fast caption")
+            running = watch.wait_state("RUNNING", "RUNNING", after=after, timeout=60)
+            over = watch.wait_state("ENDLEVEL", "GAMEOVER", after=running, timeout=60)
+            check("CAPTION: Replay" not in watch.trace()[running:over],
+                  "fast forward stopped at the level end while F was held")
         finally:
             watch.xdotool("keyup", "f", check=False)
         check(watch.wait_exit(60) == 0, "exit status %s\n%s" % (watch.status, watch.tail()))
@@ -560,6 +592,10 @@ def scenario_high_scores(binary, data):
         game.press("Return", game.wait_menu, SCORES_TITLE)
         game.look(lambda image: screens.table_row_pixels(image, 0, screens.is_selected_text) > 60,
                   "the new entry highlighted")
+        with open(game.settings_path, "rb") as f:
+            named = f.read().decode()
+        check(re.search(r"^HIGH_SCORE_01 == \d+, 2, \S+, %C3%89lodie%209$", named, re.M),
+              "the name is not saved when it is given:\n" + named)
         game.press("Escape", game.wait_menu, MAIN)
         # The menu wraps: up from Start is Quit.
         select(game, MAIN, "Quit", key="Up")
@@ -594,10 +630,6 @@ def scenario_high_scores(binary, data):
               "a row of the table is highlighted")
         game.press("Escape", game.wait_menu, MAIN)
         select(game, MAIN, "Quit", key="Up")
-        with open(game.settings_path, "rb") as f:
-            named = f.read().decode()
-        check(re.search(r"^HIGH_SCORE_01 == \d+, 2, \S+, %C3%89lodie%209$", named, re.M),
-              "the name is not saved when it is given:\n" + named)
         quit_from_menu(game)
         game.check_sanitizers()
 
