@@ -247,6 +247,7 @@ public:
     }
 
     bool closeWindow() { return findWindow() && requestClose(m_window); }
+    bool signal(int number) { return m_pid > 0 && kill(m_pid, number) == 0; }
 
     Result finish() {
         const Result result = finishTarvel(m_dir, m_pid);
@@ -556,6 +557,67 @@ TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
                                                        << settings;
     EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
     EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+}
+
+// What the player changes is on disk as soon as the page is left, and a logout, a shutdown or
+// Ctrl+C (SIGTERM, SIGHUP, SIGINT) ends the run as a closed window does, saving what was
+// changed on a page still open.
+TEST(Startup, SettingsAreSavedOnLeavingTheirPageAndOnAStopSignal) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(number));
+        TestSupport::TempDir dir;
+        GameRun game(dir, "MY_KEY == mine\n", {"SPLASH_FADE_START_DELAY==100"});
+        ASSERT_TRUE(game.waitFor("MENU: TARVEL | 0: Start game")) << game.errors();
+        ASSERT_TRUE(game.tap("Down", "MENU: TARVEL | 1: Options")) << game.errors();
+        ASSERT_TRUE(game.tap("Return", "MENU: Options | 0:")) << game.errors();
+        for (const char* item : {"1: Game style", "2: Mouse aiming", "3: Fire", "4: Sound = On"}) {
+            ASSERT_TRUE(game.tap("Down", std::string("MENU: Options | ") + item)) << game.errors();
+        }
+        ASSERT_TRUE(game.tap("Return", "MENU: Options | 4: Sound = Off")) << game.errors();
+        ASSERT_TRUE(game.tap("Escape", "MENU: TARVEL | 1: Options")) << game.errors();
+        // Still running, and the choice is on disk.
+        std::string settings = TestSupport::readFile(settingsFile(dir));
+        EXPECT_EQ(savedValue(settings, "SOUND_ON"), "NO") << settings;
+
+        ASSERT_TRUE(game.tap("Return", "MENU: Options | 4: Sound = Off")) << game.errors();
+        ASSERT_TRUE(game.tap("Down", "MENU: Options | 5: Music = On")) << game.errors();
+        ASSERT_TRUE(game.tap("Return", "MENU: Options | 5: Music = Off")) << game.errors();
+        ASSERT_TRUE(game.signal(number));
+        const Result result = game.finish();
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(result.errors.find(strsignal(number)), std::string::npos) << result.errors;
+        settings = TestSupport::readFile(settingsFile(dir));
+        EXPECT_EQ(savedValue(settings, "MUSIC_ON"), "NO") << settings;
+        EXPECT_EQ(savedValue(settings, "SOUND_ON"), "NO") << settings;
+        EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
+    }
+}
+
+// A window size is the player's only in a window: full screen for one run, or as the saved
+// choice, leaves the saved window size as it was; a window for one run leaves full screen on.
+TEST(Startup, FullScreenNeverReplacesTheSavedWindowSize) {
+    const struct {
+        const char* settings;
+        const char* option;
+        const char* fullscreen;
+    } cases[] = {
+        {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\n", "--fullscreen", "NO"},
+        {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\nFULLSCREEN_ON == YES\n", "MY_KEY==x", "YES"},
+        {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\nFULLSCREEN_ON == YES\n", "--windowed", "YES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        TestSupport::TempDir dir;
+        GameRun game(dir, c.settings, {c.option});
+        ASSERT_TRUE(game.waitFor("-> MENUS")) << game.errors();
+        ASSERT_TRUE(game.closeWindow());
+        const Result result = game.finish();
+        ASSERT_EQ(result.status, 0) << result.errors;
+        const std::string settings = TestSupport::readFile(settingsFile(dir));
+        EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "640") << settings;
+        EXPECT_EQ(savedValue(settings, "SCREEN_HEIGHT"), "480") << settings;
+        EXPECT_EQ(savedValue(settings, "FULLSCREEN_ON"), c.fullscreen) << settings;
+    }
 }
 
 TEST(Startup, CommandLinePairsAndOptionsHoldForTheirRunOnly) {

@@ -318,7 +318,7 @@ protected:
     }
 };
 
-TEST_F(PausingGameTest, PausesWhenIdleAndTopsUpTheShotsOnResuming) {
+TEST_F(PausingGameTest, PausesWhenIdleAndResumingAddsNoShots) {
     pass();
     Tarvel::Player* player = game->getPlayer();
     EXPECT_EQ(player->getAmmo(), 9); // 5 + 1.5 x 3, truncated
@@ -335,14 +335,27 @@ TEST_F(PausingGameTest, PausesWhenIdleAndTopsUpTheShotsOnResuming) {
     EXPECT_EQ(recorder.counts[EVT::ET_PAUSE], 1);
     EXPECT_EQ(paused->entries, Strings{"RUNNING>PAUSED"});
 
-    // Resuming runs the entry again: 4 more shots, the same game, and the pauser re-armed.
+    // Resuming runs the entry again: the same game, the pauser re-armed, but no new shots.
     resume();
     EXPECT_EQ(game->getPlayer(), player);
-    EXPECT_EQ(player->getAmmo(), 10);
+    EXPECT_EQ(player->getAmmo(), 6);
     EXPECT_EQ(recorder.music, (Strings{"GAME_MUSIC", "GAME_MUSIC"}));
     pass(1000);
     pass();
     EXPECT_EQ(paused->entries.size(), 2u);
+}
+
+// The old rule, kept for whoever wants it: every resume tops up as a level start does.
+TEST_F(PausingGameTest, UnderTheOldRuleResumingTopsUpTheShots) {
+    GameTest::setKeys({{"RESUME_ADDS_AMMO", "YES"}});
+    pass();
+    Tarvel::Player* player = game->getPlayer();
+    EXPECT_EQ(player->getAmmo(), 9);
+    raise(EVT::ET_PAUSE);
+    pass();
+    ASSERT_EQ(paused->entries, Strings{"RUNNING>PAUSED"});
+    resume();
+    EXPECT_EQ(player->getAmmo(), 13);
 }
 
 // A level end decided in the same pass as a pause is reported once the game resumes, instead
