@@ -435,12 +435,11 @@ std::string readKeys(LineReader& lines, Replay& out) {
         seen[name] = value;
         out.keys.emplace_back(name, value);
     }
-    // A game recorded before a key existed plays under the rule of its time.
+    // A game recorded before a key existed plays under the rule of its time (applyKeys); the
+    // keys stay as recorded, so the replay writes out as it was read.
     for (const LaterKey& later : LATER_KEYS) {
         if (out.rules < later.since) {
-            const std::string value = later.copies ? seen[later.earlier] : later.earlier;
-            seen[later.name] = value;
-            out.keys.emplace_back(later.name, value);
+            seen[later.name] = later.copies ? seen[later.earlier] : later.earlier;
         }
     }
     for (const RuleKey& key : RULE_KEYS) {
@@ -499,6 +498,11 @@ std::vector<std::pair<std::string, std::string>> Replay::ruleKeysNow() {
 void Replay::applyKeys() const {
     for (const auto& [key, value] : keys) {
         CFG::addRunOverride(key, value);
+    }
+    for (const LaterKey& later : LATER_KEYS) {
+        if (rules < later.since) {
+            CFG::addRunOverride(later.name, later.copies ? CFG::get(later.earlier) : later.earlier);
+        }
     }
 }
 

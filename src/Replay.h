@@ -86,7 +86,8 @@ struct Replay {
     // The rule keys and their values in the configuration now: every key that the world, the
     // cows, the cannon, the badgers and mouse aiming read, and the herd tables of every level.
     static std::vector<std::pair<std::string, std::string>> ruleKeysNow();
-    // Makes the replay's rule keys the values of this run (never saved).
+    // Makes the replay's rule keys the values of this run (never saved), with the earlier
+    // rule for each key that came after the replay's rules version.
     void applyKeys() const;
 
     std::string toText() const;

@@ -195,6 +195,9 @@ TEST(GameSession, AGameRecordedUnderTheOldRulesEndsAsRecorded) {
         std::count_if(old.steps.begin(), old.steps.end(),
                       [](const Replay::Step& step) { return step.kind == Replay::Kind::RESUME; }),
         5);
+    // It writes out as it was read: still rules 1, without the later keys.
+    Replay again;
+    EXPECT_EQ(Replay::fromText(old.toText(), again), "");
     old.applyKeys();
     EXPECT_EQ(CFG::get("RESUME_ADDS_AMMO"), "YES");
     EXPECT_EQ(CFG::get("FIRE_ON_REST"), CFG::get("MOUSE_AIM_ON"));
