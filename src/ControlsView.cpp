@@ -9,13 +9,11 @@
 #include "Globals.h"
 #include "Input/ActionId.h"
 #include "Input/InputController.h"
-#include "Input/Switch.h"
 #include "Input/SwitchController.h"
 #include "KeyBindings.h"
 #include "MatSys/I_Color.h"
 #include "ModelSys/ModelSystemFacade.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,19 +48,10 @@ std::vector<Row> replayRows() {
     const Input::SwitchController& switches = controller.getSwitchController();
     std::vector<Row> rows;
     for (const auto& [event, labelKey] : l_actions) {
-        Row& row = rows.emplace_back(Row{CFG::get(labelKey), {}});
-        const int id = Input::ActionId::fromText(event).getId();
-        for (int number = 1; readable && id != 0 && number <= switches.getNumSwitches(); ++number) {
-            const Input::Switch* item = switches.getSwitch(number);
-            const Input::TriggerId& trigger = item->getTriggerId();
-            if (item->getPressActionId().getId() == id &&
-                std::none_of(row.triggers.begin(), row.triggers.end(),
-                             [&trigger](const Input::TriggerId& seen) {
-                                 return seen.toText() == trigger.toText();
-                             })) {
-                row.triggers.push_back(trigger);
-            }
-        }
+        rows.push_back(
+            {CFG::get(labelKey),
+             readable ? KeyBindings::triggersOf(switches, Input::ActionId::fromText(event).getId())
+                      : std::vector<Input::TriggerId>{}});
     }
     return rows;
 }

@@ -154,10 +154,8 @@ std::string HighScores::shownName(const std::string& name,
     std::string shown;
     for (std::size_t at = 0; at < name.size();) {
         const Util::Utf8Char c = Util::utf8At(name, at);
-        const bool printable = c.codePoint >= 0x20 && c.codePoint != 0x7F &&
-                               !(c.codePoint >= 0x80 && c.codePoint < 0xA0) &&
-                               c.codePoint != Util::NOT_A_CHARACTER;
-        const bool drawn = printable && (canDraw ? canDraw(c.codePoint) : c.codePoint < 0x7F);
+        const bool drawn =
+            Util::isPrintable(c.codePoint) && (canDraw ? canDraw(c.codePoint) : c.codePoint < 0x7F);
         shown += drawn ? name.substr(at, c.length) : "?";
         at += c.length;
     }

@@ -278,26 +278,32 @@ std::vector<KeyBindings::Binding> KeyBindings::read(const std::string& layoutFil
     Input::SwitchController& switches = controller.getSwitchController();
     apply(switches);
     for (Binding& binding : bindings) {
-        const int id = eventId(*binding.action);
-        for (int number = 1; number <= switches.getNumSwitches(); ++number) {
-            const Input::Switch* item = switches.getSwitch(number);
-            if (id == 0 || item->getPressActionId().getId() != id) {
-                continue;
-            }
-            const Input::TriggerId& trigger = item->getTriggerId();
-            if (std::none_of(binding.triggers.begin(), binding.triggers.end(),
-                             [&trigger](const Input::TriggerId& seen) {
-                                 return seen.toText() == trigger.toText();
-                             })) {
-                binding.triggers.push_back(trigger);
-            }
-        }
+        binding.triggers = triggersOf(switches, eventId(*binding.action));
         std::stable_partition(binding.triggers.begin(), binding.triggers.end(),
                               [](const Input::TriggerId& trigger) {
                                   return trigger.getType() == Input::TriggerId::KEY;
                               });
     }
     return bindings;
+}
+
+std::vector<Input::TriggerId> KeyBindings::triggersOf(const Input::SwitchController& switches,
+                                                      int eventId) {
+    std::vector<Input::TriggerId> triggers;
+    for (int number = 1; eventId != 0 && number <= switches.getNumSwitches(); ++number) {
+        const Input::Switch* item = switches.getSwitch(number);
+        if (item->getPressActionId().getId() != eventId) {
+            continue;
+        }
+        const Input::TriggerId& trigger = item->getTriggerId();
+        if (std::none_of(triggers.begin(), triggers.end(),
+                         [&trigger](const Input::TriggerId& seen) {
+                             return seen.toText() == trigger.toText();
+                         })) {
+            triggers.push_back(trigger);
+        }
+    }
+    return triggers;
 }
 
 std::vector<unsigned char> KeyBindings::keys(const Binding& binding) {

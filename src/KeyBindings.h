@@ -58,6 +58,9 @@ public:
     // that cannot be read gives bindings without triggers (the game itself says what is wrong with
     // it when it starts).
     static std::vector<Binding> read(const std::string& layoutFile);
+    // The inputs whose press raises the event, each once, in layout order.
+    static std::vector<Input::TriggerId> triggersOf(const Input::SwitchController& switches,
+                                                    int eventId);
     // The action other than except whose keys include key, or null.
     static const Action* keyUser(const std::vector<Binding>& bindings, unsigned char key,
                                  const Action* except);

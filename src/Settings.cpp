@@ -51,6 +51,17 @@ std::string sizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
+// "WxH" as two sizes above 0; false for any other text.
+bool sizeOf(const std::string& text, Game::I_WindowApp::Size& size) {
+    std::vector<std::string> pieces;
+    Util::splitString(text, "x", pieces, true, true);
+    if (pieces.size() != 2) {
+        return false;
+    }
+    size = {numberOr(pieces[0], 0), numberOr(pieces[1], 0)};
+    return size.first > 0 && size.second > 0;
+}
+
 // The choices of listKey into out; the position of the value of key among them.
 int findChoice(const std::string& listKey, const std::string& key, std::vector<std::string>& out) {
     out.clear();
@@ -85,12 +96,8 @@ void Settings::findResolutions() {
     std::vector<std::string> usual;
     CFG::parser().getStrings("WINDOW_SIZES", usual);
     for (const std::string& text : usual) {
-        std::vector<std::string> pieces;
-        Util::splitString(text, "x", pieces, true, true);
-        const int width = pieces.size() == 2 ? numberOr(pieces[0], 0) : 0;
-        const int height = pieces.size() == 2 ? numberOr(pieces[1], 0) : 0;
-        if (width > 0 && height > 0) {
-            sizes.emplace_back(width, height);
+        if (Game::I_WindowApp::Size size; sizeOf(text, size)) {
+            sizes.push_back(size);
         }
     }
     const Game::I_WindowApp::Size largest = app->getLargestWindow();
@@ -211,20 +218,10 @@ void Settings::setActionKey(const std::string& key, const std::string& keyName) 
 }
 
 void Settings::setResolution(const std::string& resolution) {
-    std::vector<std::string> pieces;
-    Util::splitString(resolution, "x", pieces, true, true);
-    Game::I_WindowApp* app = windowApp();
-    if (pieces.size() != 2 || !app) {
-        return;
-    }
     // The menu lists other texts after the sizes; those are no sizes and change nothing.
-    try {
-        const int width = Util::strToNum<int>(pieces[0], 10);
-        const int height = Util::strToNum<int>(pieces[1], 10);
-        if (width > 0 && height > 0) {
-            app->setSize({width, height});
-        }
-    } catch (const Util::ConversionError&) {
+    Game::I_WindowApp* app = windowApp();
+    if (Game::I_WindowApp::Size size; app && sizeOf(resolution, size)) {
+        app->setSize(size);
     }
 }
 

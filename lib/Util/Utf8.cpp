@@ -96,6 +96,11 @@ std::string withoutLastCharacter(std::string_view text) {
     return std::string(text.substr(0, last));
 }
 
+bool isPrintable(char32_t codePoint) {
+    return codePoint >= 0x20 && !(codePoint >= 0x7F && codePoint < 0xA0) &&
+           !(codePoint >= 0xD800 && codePoint <= 0xDFFF) && codePoint <= 0x10FFFF;
+}
+
 bool isLetterOrDigit(char32_t codePoint) {
     if (codePoint < 0x80) {
         return (codePoint >= 'a' && codePoint <= 'z') || (codePoint >= 'A' && codePoint <= 'Z') ||

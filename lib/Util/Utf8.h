@@ -32,5 +32,8 @@ std::string withoutLastCharacter(std::string_view text);
 // the C library's Unicode character classes decide (every code point from U+00C0 on counts
 // where they are missing).
 bool isLetterOrDigit(char32_t codePoint);
+// Whether the code point is a character that can be shown: none of the C0 and C1 controls or
+// DEL, no surrogate, nothing beyond U+10FFFF (so never NOT_A_CHARACTER).
+bool isPrintable(char32_t codePoint);
 
 } // namespace Util

@@ -14,6 +14,7 @@
 #include "Game/FrameTrace.h"
 #include "Game/StopSignals.h"
 #include "Util/Fatal.h"
+#include "Util/Utf8.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -179,8 +180,7 @@ void KeyFunc(GLFWwindow*, int key, int, int action, int mods) {
 void CharFunc(GLFWwindow*, unsigned int codePoint) {
     // GLFW passes no control characters; a surrogate or a value beyond Unicode would be no
     // character either.
-    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+    if (!Util::isPrintable(codePoint)) {
         return;
     }
     EVT::Event_Char event(EVT::ET_CHAR, static_cast<char32_t>(codePoint));
