@@ -2,6 +2,8 @@
 
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "Util/Utf8.h"
+#include "Util/Warning.h"
 
 #include <map>
 
@@ -27,9 +29,15 @@ Info* getDefaultOverrides() {
     return &l_overrides;
 }
 
-bool addRunOverride(const std::string& key, const std::string& value) {
+bool addRunOverride(const std::string& key, const std::string& value, bool isText) {
     beforeRunOverrides().try_emplace(key, get(key));
-    return getDefaultOverrides()->add(key, value);
+    if (!isText || Util::isWellFormedUtf8(value)) {
+        return getDefaultOverrides()->add(key, value);
+    }
+    Util::warnOnce(Util::repairedUtf8(key) +
+                   " on the command line is not UTF-8 text: each byte that starts no UTF-8 "
+                   "character reads as U+FFFD");
+    return getDefaultOverrides()->add(key, Util::repairedUtf8(value));
 }
 
 bool getBeforeRunOverride(const std::string& key, std::string& before) {

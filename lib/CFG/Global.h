@@ -22,7 +22,9 @@ InfoParser& parser();
 Info* getDefaultOverrides();
 // Adds a pair to the overriding store for this run only (the command line's pairs): what the
 // key read before is remembered, so that what is kept for later runs can leave the pair out.
-bool addRunOverride(const std::string& key, const std::string& value);
+// A text value that is not UTF-8 is added as Info::addConfig keeps one, with a warning that
+// names the key and the command line; a file name (not text) is kept byte for byte.
+bool addRunOverride(const std::string& key, const std::string& value, bool isText = true);
 // True when the key was given by addRunOverride; before then receives what the key read before
 // its first such pair (empty text when it had no value).
 bool getBeforeRunOverride(const std::string& key, std::string& before);

@@ -2,6 +2,8 @@
 
 #include "Files/TextFile.h"
 #include "Util/StringUtils.h"
+#include "Util/Utf8.h"
+#include "Util/Warning.h"
 
 #include <map>
 #include <string_view>
@@ -55,8 +57,10 @@ struct Info::Impl {
     void appendExpanded(std::string_view raw, Budget& budget, std::string& out) const;
     void followReference(std::string_view key, Budget& budget, std::string& out) const;
 
+    // fileName names the file the lines come from: its values are text, so one that is not
+    // UTF-8 is repaired and named in a warning. Without a file the values are kept as given.
     static bool parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
-                      const std::string& endMarker);
+                      const std::string& endMarker, const std::string& fileName = {});
 };
 
 std::string Info::Impl::lookup(std::string_view key, Budget& budget) const {
@@ -156,16 +160,32 @@ std::string stripQuotes(const std::string& value) {
     return value.substr(first, last - first + 1);
 }
 
+// A font must never be handed bytes that are no UTF-8 (a file saved as Latin-1 holds them), so
+// such a value is read with U+FFFD for each of them and the game maker is told which it was.
+std::string repairedText(std::string value, const std::string& name, const std::string& fileName) {
+    if (fileName.empty() || Util::isWellFormedUtf8(value)) {
+        return value;
+    }
+    Util::warnOnce(Util::repairedUtf8(name) + " in " + Util::repairedUtf8(fileName) +
+                   " is not UTF-8 text: each byte that starts no UTF-8 character reads as U+FFFD");
+    return Util::repairedUtf8(value);
+}
+
 } // namespace
 
 bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
-                       const std::string& endMarker) {
-    // The open blocks, innermost last: the map being filled and the line that closes it.
+                       const std::string& endMarker, const std::string& fileName) {
+    // The open blocks, innermost last: the map being filled, the line that closes it and how a
+    // report names the block ("KEY case INNER"; empty for the file itself).
     struct Frame {
         Map* map;
         std::string endMarker;
+        std::string name;
     };
-    std::vector<Frame> open{{&top, endMarker}};
+    std::vector<Frame> open{{&top, endMarker, {}}};
+    const auto nameOf = [&open](const std::string& key) {
+        return open.back().name.empty() ? key : open.back().name + " case " + key;
+    };
 
     for (; pos < lines.size(); ++pos) {
         const std::string line = Util::trim(lines[pos]);
@@ -194,7 +214,8 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
                     value += Util::trim(lines[pos]);
                 } while (value.empty() || value.back() != '"');
             }
-            map.insert_or_assign(std::move(key), Node{stripQuotes(value), nullptr});
+            value = repairedText(stripQuotes(value), nameOf(key), fileName);
+            map.insert_or_assign(std::move(key), Node{std::move(value), nullptr});
         } else if (const auto sel = line.find(SELECTOR_SEPARATOR); sel != std::string::npos) {
             if (open.size() >= MAX_BLOCK_DEPTH) {
                 return false;
@@ -204,8 +225,9 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
                 Util::trim(std::string_view(line).substr(sel + SELECTOR_SEPARATOR.size()));
             auto nested = std::make_unique<Map>();
             Map* block = nested.get();
+            std::string name = nameOf(key);
             map.insert_or_assign(std::move(key), Node{selector, std::move(nested)});
-            open.push_back({block, std::move(selector)});
+            open.push_back({block, std::move(selector), std::move(name)});
         } else if (line == open.back().endMarker) {
             open.pop_back();
             if (open.empty()) {
@@ -241,7 +263,7 @@ bool Info::addConfig(const std::string& fileName) {
     text.clear();
     text.shrink_to_fit();
     std::size_t pos = 0;
-    const bool parsed = Impl::parse(m_impl->entries, lines, pos, END_OF_FILE_MARKER);
+    const bool parsed = Impl::parse(m_impl->entries, lines, pos, END_OF_FILE_MARKER, fileName);
     addConfig(fileName + ".MOD");
     return parsed;
 }

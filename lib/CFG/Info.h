@@ -39,9 +39,12 @@ public:
     // Deletes all entries; the parent stays.
     virtual void reset();
     // Adds the entries of the file, then of fileName + ".MOD" if that exists. True when the
-    // file itself was read and parsed to its end.
+    // file itself was read and parsed to its end. A value that is not UTF-8 (a file saved as
+    // Latin-1) is kept with U+FFFD for each byte that starts no UTF-8 character, and a warning
+    // names its key and the file.
     virtual bool addConfig(const std::string& fileName);
-    // Adds or replaces one entry, parsed like a file line "key == value".
+    // Adds or replaces one entry, parsed like a file line "key == value". The value's bytes are
+    // kept as given: the program's own values may be file names, which need not be UTF-8.
     virtual bool add(const std::string& key, const std::string& value);
     // The value of key, references resolved; empty text when there is none.
     virtual std::string get(const std::string& key) const;

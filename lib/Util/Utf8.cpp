@@ -88,6 +88,33 @@ std::vector<std::string> utf8Characters(std::string_view text) {
     return characters;
 }
 
+bool isWellFormedUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = utf8At(text, at);
+        if (c.codePoint == NOT_A_CHARACTER) {
+            return false;
+        }
+        at += c.length;
+    }
+    return true;
+}
+
+std::string repairedUtf8(std::string_view text, char32_t replacement) {
+    const std::string stand = utf8Of(replacement);
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = utf8At(text, at);
+        if (c.codePoint == NOT_A_CHARACTER) {
+            repaired += stand;
+        } else {
+            repaired.append(text.substr(at, c.length));
+        }
+        at += c.length;
+    }
+    return repaired;
+}
+
 std::string withoutLastCharacter(std::string_view text) {
     std::size_t last = 0;
     for (std::size_t at = 0; at < text.size(); at += utf8At(text, at).length) {

@@ -13,6 +13,8 @@ namespace Util {
 
 // What utf8At gives for a byte that starts no well-formed character.
 inline constexpr char32_t NOT_A_CHARACTER = 0xFFFFFFFF;
+// What stands in for bytes that start no well-formed character when a text is repaired.
+inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 struct Utf8Char {
     char32_t codePoint;
@@ -26,6 +28,13 @@ Utf8Char utf8At(std::string_view text, std::size_t at);
 std::string utf8Of(char32_t codePoint);
 // The well-formed characters of the text, in order, each as its bytes; other bytes are left out.
 std::vector<std::string> utf8Characters(std::string_view text);
+// Whether every byte of the text belongs to a well-formed character.
+bool isWellFormedUtf8(std::string_view text);
+// The text with every byte that starts no well-formed character replaced by the replacement
+// (one for each such byte, so the length of a broken sequence shows); well-formed text comes
+// back as it is. A replacement that is no code point (a surrogate, beyond U+10FFFF) leaves the
+// bytes out.
+std::string repairedUtf8(std::string_view text, char32_t replacement = REPLACEMENT_CHARACTER);
 // The text without its last character (a whole UTF-8 sequence, or one byte that starts none).
 std::string withoutLastCharacter(std::string_view text);
 // Whether the code point is a letter or a digit of any script. ASCII is decided here; beyond it

@@ -1,5 +1,7 @@
 #include "CFG/Info.h"
+#include "CFG/Global.h"
 
+#include "support/ErrorCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +185,39 @@ TEST(Info, NestingBeyondTheLimitRejectsTheFile) {
     CFG::Info shallow;
     EXPECT_TRUE(shallow.addConfig(dir.write("nested.cfg", nested)));
     EXPECT_EQ(shallow.get("B"), "innermost");
+}
+
+// A file saved as Latin-1 reads with U+FFFD for its bytes that are no UTF-8, and the game maker
+// hears once of each such key, with the file; so does a player of a pair on the command line.
+// Values the program adds itself (file names among them) keep their bytes.
+TEST(Info, TextThatIsNotUtf8IsReadRepairedAndNamedOnce) {
+    TempDir dir;
+    const std::string path = dir.write("latin1.cfg", "NAME == M\xfcller\n"
+                                                     "OK == M\xc3\xbcller\n"
+                                                     "HINT ?? LANG\n"
+                                                     "DE == Gr\xfc\xdf"
+                                                     "e\n"
+                                                     "LANG\n"
+                                                     "LANG == DE\n");
+    const TestSupport::ErrorCapture errors;
+    CFG::Info info(path);
+    info.addConfig(path);
+    EXPECT_EQ(info.get("NAME"), "M\xef\xbf\xbdller");
+    EXPECT_EQ(info.get("OK"), "M\xc3\xbcller");
+    EXPECT_EQ(info.get("HINT"), "Gr\xef\xbf\xbd\xef\xbf\xbd"
+                                "e");
+    info.add("FILE", "/home/j\xfcrgen");
+    EXPECT_EQ(info.get("FILE"), "/home/j\xfcrgen");
+
+    EXPECT_TRUE(CFG::addRunOverride("START", "\xffStart"));
+    EXPECT_TRUE(CFG::addRunOverride("REPLAY_FILE", "/tmp/\xff.rpl", false));
+    EXPECT_EQ(CFG::get("START"), "\xef\xbf\xbdStart");
+    EXPECT_EQ(CFG::get("REPLAY_FILE"), "/tmp/\xff.rpl");
+
+    const std::string tail = " is not UTF-8 text: each byte that starts no UTF-8 character reads "
+                             "as U+FFFD\n";
+    EXPECT_EQ(errors.text(), "WARNING: NAME in " + path + tail + "WARNING: HINT case DE in " +
+                                 path + tail + "WARNING: START on the command line" + tail);
 }
 
 } // namespace

@@ -47,6 +47,43 @@ TEST(Utf8, ReadsWellFormedCharactersAndTakesEveryOtherByteAlone) {
     EXPECT_EQ(Util::withoutLastCharacter(""), "");
 }
 
+// Each byte that starts no well-formed character becomes one replacement, and the bytes after
+// it are read afresh; well-formed text, multibyte or not, is left as it is.
+TEST(Utf8, RepairReplacesEveryByteThatStartsNoCharacter) {
+    const std::string bad = "\xef\xbf\xbd";
+    const struct {
+        std::string text;
+        std::string repaired;
+    } cases[] = {
+        {"", ""},
+        {"Start", "Start"},
+        {"M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf",
+         "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},
+        {"\xffStart", bad + "Start"},
+        {"M\xfcller", "M" + bad + "ller"},
+        {"\xc0|\xf5|\xf8|\xfc|\xfe|\xff",
+         bad + "|" + bad + "|" + bad + "|" + bad + "|" + bad + "|" + bad},
+        {"a\xc3", "a" + bad},
+        {"\xe2\x82x", bad + bad + "x"},
+        {"\xf0\x9f\x98", bad + bad + bad},
+        {"\xc3\xc3\xbc", bad + "\xc3\xbc"},
+        {"\x80\xbf", bad + bad},
+        {"\xc0\x80", bad + bad},
+        {"\xc1\xbf", bad + bad},
+        {"\xe0\x80\x80", bad + bad + bad},
+        {"\xf0\x8f\xbf\xbf", bad + bad + bad + bad},
+        {"\xed\xa0\x80", bad + bad + bad},
+        {"\xf4\x90\x80\x80", bad + bad + bad + bad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(Util::repairedUtf8(c.text), c.repaired);
+        EXPECT_EQ(Util::isWellFormedUtf8(c.text), c.text == c.repaired);
+        EXPECT_TRUE(Util::isWellFormedUtf8(c.repaired));
+    }
+    EXPECT_EQ(Util::repairedUtf8("\xffok\xc3", U'?'), "?ok?");
+}
+
 TEST(Utf8, LettersAndDigitsOfAnyScript) {
     for (const char32_t c : {U'a', U'Z', U'7', U'\u00c9', U'\u00df', U'\u03a9', U'\u4e2d'}) {
         EXPECT_TRUE(Util::isLetterOrDigit(c)) << static_cast<unsigned>(c);

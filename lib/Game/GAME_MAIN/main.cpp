@@ -302,13 +302,14 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     return true;
 }
 
-// KEY==value arguments and then options override everything, for this run only.
+// KEY==value arguments and then options override everything, for this run only. An option's
+// value is a file name, which need not be UTF-8.
 void addRunOverrides(const CommandLine& line) {
     for (const auto& [key, value] : line.pairs) {
         CFG::addRunOverride(key, value);
     }
     for (const auto& [key, value] : line.optionPairs) {
-        CFG::addRunOverride(key, value);
+        CFG::addRunOverride(key, value, false);
     }
 }
 
