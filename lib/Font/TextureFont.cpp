@@ -2,6 +2,7 @@
 
 #include "MatSys/I_Color.h"
 #include "MatSys/I_Texture.h"
+#include "Util/Utf8.h"
 
 #include <GL/glew.h>
 
@@ -122,7 +123,16 @@ FTPoint TextureFont::display(const std::string& text, const FTPoint& position,
     glPushAttrib(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    const FTPoint end = m_font->Render(text.c_str(), -1, position, FTPoint(), FTGL::RENDER_ALL);
+    // FTGL reads past its glyph map on bytes that are no UTF-8, so it only ever sees text that
+    // is: a text made at run time may hold anything.
+    std::string repaired;
+    if (!Util::isWellFormedUtf8(text)) {
+        repaired = Util::repairedUtf8(text, canDraw(Util::REPLACEMENT_CHARACTER)
+                                                ? Util::REPLACEMENT_CHARACTER
+                                                : char32_t{'?'});
+    }
+    const std::string& drawn = repaired.empty() ? text : repaired;
+    const FTPoint end = m_font->Render(drawn.c_str(), -1, position, FTPoint(), FTGL::RENDER_ALL);
     glPopAttrib();
     if (useTexture) {
         useTexture->endUsing(unit);

@@ -30,7 +30,9 @@ public:
     bool canDraw(char32_t codePoint) const override;
     // The given colour and texture, or the defaults. The texture is laid over the glyphs, one
     // repeat per point size from the pen position; it cannot share unit 0 with the glyphs, so
-    // unit 0 means unit 1. An invalid font draws nothing and returns the position.
+    // unit 0 means unit 1. An invalid font draws nothing and returns the position. Each byte of
+    // the text that starts no UTF-8 character is drawn as U+FFFD, or as '?' by a font without
+    // that character.
     FTPoint display(const std::string& text, const FTPoint& position,
                     MatSys::I_Color* color = nullptr,
                     MatSys::I_Texture* texture = nullptr) override;

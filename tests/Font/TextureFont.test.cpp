@@ -143,6 +143,44 @@ TEST(TextureFont, TheTextureRisesFromTheBaseline) {
     EXPECT_NEAR(blue.y1, 16 + 23, 2);
 }
 
+// FTGL reads beyond its glyph map on bytes that are no UTF-8 (a Latin-1 "ü" is 0xFC): such
+// text is drawn, and measured by its end, as the text with U+FFFD for each of those bytes.
+TEST(TextureFont, BytesThatAreNoUtf8AreDrawnAsTheReplacementCharacter) {
+    const std::string bad = "\xef\xbf\xbd";
+    std::string elevenBad;
+    for (int i = 0; i < 11; ++i) {
+        elevenBad += bad;
+    }
+    const struct {
+        std::string text;
+        std::string repaired;
+    } cases[] = {
+        {"\xffStart", bad + "Start"},
+        {"M\xfcller", "M" + bad + "ller"},
+        {"\xc0\x80\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82", elevenBad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        TestSupport::GLWindow window(256, 64);
+        FontTest::pixelProjection(256, 64);
+        FontFTGL::TextureFont font(PATH, 16);
+        MatSys::OGL::Color red(Util::RGBA(255, 0, 0, 255));
+        const FTPoint end = font.display(c.text, FTPoint(10, 20, 0), &red);
+        const Box drawn = FontTest::litBox(256, 64, FontTest::red);
+        ASSERT_FALSE(drawn.empty());
+
+        FontTest::pixelProjection(256, 64);
+        const FTPoint expectedEnd = font.display(c.repaired, FTPoint(10, 20, 0), &red);
+        const Box expectedBox = FontTest::litBox(256, 64, FontTest::red);
+        EXPECT_DOUBLE_EQ(end.X(), expectedEnd.X());
+        EXPECT_GT(end.X(), drawn.x1);
+        EXPECT_EQ(drawn.x0, expectedBox.x0);
+        EXPECT_EQ(drawn.x1, expectedBox.x1);
+        EXPECT_EQ(drawn.y0, expectedBox.y0);
+        EXPECT_EQ(drawn.y1, expectedBox.y1);
+    }
+}
+
 TEST(TextureFont, SizesCanChangeButNotBelowOne) {
     FontFTGL::TextureFont font(PATH, 12);
     EXPECT_TRUE(font.setSize(30));
