@@ -887,4 +887,24 @@ TEST(Startup, TheShippedDataStartsWithoutAWord) {
     }
 }
 
+// A text that is no UTF-8 (a settings file saved as Latin-1, a byte given on the command line)
+// shows U+FFFD where its bad bytes are, in the menu and in a game's HUD, and each is named once.
+TEST(Startup, TextsThatAreNoUtf8AreShownRepairedAndNamedOnce) {
+    TestSupport::TempDir dir;
+    std::vector<std::string> args = QUICK_LEVEL;
+    args.push_back("MAIN_MENU_START==\xffStart");
+    GameRun game(dir, "HUD_SCORE_TEXT == Sc\xf6re: [SCORE]\n", args);
+    ASSERT_TRUE(game.waitFor("MENU: TARVEL | 0: \xef\xbf\xbdStart")) << game.errors();
+    ASSERT_TRUE(game.tap("Return", "-> RUNNING")) << game.errors();
+    ASSERT_TRUE(game.waitFor("HUD: ")) << game.errors();
+    ASSERT_TRUE(game.closeWindow());
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string notText = " is not UTF-8 text";
+    EXPECT_EQ(occurrences(result.errors, "MAIN_MENU_START on the command line" + notText), 1u)
+        << result.errors;
+    EXPECT_EQ(occurrences(result.errors, "HUD_SCORE_TEXT in " + settingsFile(dir) + notText), 1u)
+        << result.errors;
+}
+
 } // namespace
