@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::check(Tarvel::Replay::fromText(written, again).empty());
     FuzzSupport::check(again.toText() == written);
     FuzzSupport::check(again.end == replay.end && again.seed == replay.seed &&
-                       again.keys == replay.keys && again.steps.size() == replay.steps.size());
+                       again.keys == replay.keys && again.steps.size() == replay.steps.size() &&
+                       again.aims.size() == replay.aims.size());
     return 0;
 }

@@ -1,11 +1,14 @@
 // Plays arbitrary bytes that read as a recorded game, headless, to their end, as tarvel-sim
 // --replay does: whatever order the steps come in, the rules must neither crash nor hang.
+#include "FuzzSupport.h"
 #include "Replay.h"
+#include "RuleKeys.h"
 #include "Simulation.h"
 #include "Util/StringUtils.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +25,7 @@ bool smallGame(const Tarvel::Replay& replay) {
     int cows = 0;
     for (const auto& [key, value] : replay.keys) {
         if (key == "EXTRA_COWS_MULT") {
-            cows += std::abs(std::atoi(value.c_str())) * 50;
+            cows += std::atoi(value.c_str()) * 50;
         }
         if (!key.starts_with("HERD_WAVES_")) {
             continue;
@@ -48,6 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     replay.applyKeys();
+    // What the reader takes, the game's own check of its rules takes too: a game recorded is
+    // a game that can be watched.
+    const std::string problem = Tarvel::RuleKeys::checkConfiguration();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "the reader took a replay the game refuses: %s\n", problem.c_str());
+    }
+    FuzzSupport::check(problem.empty());
     std::string differs;
     Tarvel::Simulation::playReplay(replay, differs);
     return 0;

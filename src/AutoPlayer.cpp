@@ -18,8 +18,13 @@ namespace {
 
 // The cannon turns one step every 1/60 s while a turn is held.
 constexpr float STEP_MS = 1000.0f / 60.0f;
-// How finely a badger's flight is followed when looking for the closest approach.
+// How finely a badger's flight is followed when looking for the closest approach, and for
+// how long at most: a badger that flies for minutes is long out of sight.
 constexpr long FLIGHT_SAMPLE_MS = 25;
+constexpr long MAX_FLIGHT_MS = 10000;
+// The angles tried between the cannon's limits, at most: whatever the limits and the turn
+// step, a decision takes a bounded time.
+constexpr int MAX_ANGLES = 721;
 
 void raise(int type) {
     EVT::EventBus::instance().raiseEvent(type, false);
@@ -69,7 +74,8 @@ float AutoPlayer::missDistance(const Seen& cow, float angle, long& flightMs) con
     const MathStuff::Vector3<float> velocity = barrel.direction * player.getBulletSpeed();
     const float turnMs =
         std::fabs(angle - player.getAngle()) / std::max(player.getTurnAngle(), 1e-3f) * STEP_MS;
-    const long alive = static_cast<long>(player.getBadgerAliveTime());
+    const long alive = static_cast<long>(
+        std::min(player.getBadgerAliveTime(), static_cast<unsigned long>(MAX_FLIGHT_MS)));
     float best = std::numeric_limits<float>::max();
     for (long t = 0; t <= alive; t += FLIGHT_SAMPLE_MS) {
         const float flight = static_cast<float>(t) / 1000.0f;
@@ -90,7 +96,13 @@ float AutoPlayer::missDistance(const Seen& cow, float angle, long& flightMs) con
 // reach it; the angle for that shot, with the aiming error.
 void AutoPlayer::decide() {
     const Player& player = *m_session.getPlayer();
-    const float step = std::max(player.getTurnAngle(), 0.25f);
+    // Counted in whole steps: an angle far from 0 plus a small step would stay where it is.
+    const float low = player.getMinAngle();
+    const float span = player.getMaxAngle() - low;
+    const float step = std::max({player.getTurnAngle(), 0.25f, span / (MAX_ANGLES - 1)});
+    const int angles = std::isfinite(span) && span >= 0.0f
+                           ? std::min(static_cast<int>(span / step) + 1, MAX_ANGLES)
+                           : 0;
     const ESA* chosen = nullptr;
     float chosenHeight = std::numeric_limits<float>::max();
     float chosenAngle = 0.0f;
@@ -103,7 +115,8 @@ void AutoPlayer::decide() {
         float bestMiss = std::numeric_limits<float>::max();
         float bestAngle = 0.0f;
         long bestFlight = 0;
-        for (float angle = player.getMinAngle(); angle <= player.getMaxAngle(); angle += step) {
+        for (int i = 0; i < angles; ++i) {
+            const float angle = low + static_cast<float>(i) * step;
             long flight = 0;
             if (const float miss = missDistance(seen, angle, flight); miss < bestMiss) {
                 bestMiss = miss;

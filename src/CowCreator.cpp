@@ -14,104 +14,13 @@
 #include "Util/StringUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tarvel {
 
 namespace {
 constexpr unsigned long END_LEVEL_CHECK_PERIOD = 500;
-// Bounds of a readable herd table: beyond them a wave would take more memory or time than
-// any game can use.
-constexpr unsigned long MAX_WAVE_COWS = 10000;
-constexpr unsigned long MAX_WAVE_SECONDS = 3600;
-constexpr unsigned long MAX_EXTRA_COWS_MULT = 1000;
-constexpr unsigned long MAX_MAX_LEVEL = 1000;
-
-// A whole number written in decimal digits only, up to max.
-bool readCount(const std::string& text, unsigned long max, unsigned long& value) {
-    if (text.empty() || text.size() > 9 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    value = std::stoul(text);
-    return value <= max;
-}
-
-// What is wrong with one wave item, or empty text.
-std::string waveProblem(const std::string& item) {
-    std::vector<std::string> parts;
-    Util::splitString(item, ":", parts, false, true);
-    if (parts.size() != 2) {
-        return "\"" + item + "\" is not <num cows>:<duration>";
-    }
-    unsigned long value = 0;
-    if (!readCount(parts[0], MAX_WAVE_COWS, value)) {
-        return "\"" + item + "\": the number of cows must be a whole number from 0 to " +
-               std::to_string(MAX_WAVE_COWS);
-    }
-    if (!readCount(parts[1], MAX_WAVE_SECONDS, value)) {
-        return "\"" + item + "\": the duration must be a whole number of seconds from 0 to " +
-               std::to_string(MAX_WAVE_SECONDS);
-    }
-    return {};
-}
-
-// The problems of the tables as the configuration reads them now (one style).
-std::string herdProblem(const std::string& style) {
-    const CFG::InfoParser& cfg = CFG::parser();
-    const std::string where = " (style " + style + ")";
-    unsigned long value = 0;
-    if (!readCount(cfg.get("EXTRA_COWS_MULT"), MAX_EXTRA_COWS_MULT, value)) {
-        return "EXTRA_COWS_MULT == " + cfg.get("EXTRA_COWS_MULT") + where +
-               ": it must be a whole number from 0 to " + std::to_string(MAX_EXTRA_COWS_MULT);
-    }
-    unsigned long maxLevel = 0;
-    if (!readCount(cfg.get("MAX_LEVEL"), MAX_MAX_LEVEL, maxLevel)) {
-        return "MAX_LEVEL == " + cfg.get("MAX_LEVEL") + ": it must be a whole number from 0 to " +
-               std::to_string(MAX_MAX_LEVEL);
-    }
-    for (unsigned long level = 0; level <= maxLevel; ++level) {
-        const std::string key = "HERD_WAVES_" + std::to_string(level);
-        const std::string table = cfg.get(key);
-        const std::string named =
-            key + " == " + table + " (level " + std::to_string(level) + ", style " + style + ")";
-        std::vector<std::string> items;
-        Util::splitString(table, ",", items, false, true);
-        if (items.empty()) {
-            return key + " (level " + std::to_string(level) + ", style " + style + ") has no waves";
-        }
-        for (const std::string& item : items) {
-            if (const std::string problem = waveProblem(item); !problem.empty()) {
-                return named + ": " + problem;
-            }
-        }
-    }
-    return {};
-}
 } // namespace
-
-std::string CowCreator::checkHerdTables() {
-    const CFG::InfoParser& cfg = CFG::parser();
-    std::vector<std::string> styles;
-    cfg.getStrings("GAME_STYLES_LIST", styles);
-    const std::string current = cfg.get("GAME_STYLE");
-    if (!current.empty() && std::find(styles.begin(), styles.end(), current) == styles.end()) {
-        styles.push_back(current);
-    }
-    // Each style is read as it would be played: "GAME_STYLE" is set in the overriding store
-    // for the check and then given back its own value there (none reads as no entry).
-    CFG::Info* overrides = CFG::getDefaultOverrides();
-    const std::string ownStyle = overrides->get("GAME_STYLE");
-    std::string problem = styles.empty() ? herdProblem("none") : std::string();
-    for (const std::string& style : styles) {
-        overrides->add("GAME_STYLE", style);
-        problem = herdProblem(style);
-        if (!problem.empty()) {
-            break;
-        }
-    }
-    overrides->add("GAME_STYLE", ownStyle);
-    return problem.empty() ? problem : "Invalid herd table: " + problem;
-}
 
 std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::string& item) {
     std::vector<std::string> parts;
@@ -121,8 +30,11 @@ std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::stri
                     ". Expected <num cows>:<duration>, 2 parts not " +
                     std::to_string(parts.size()));
     }
-    const int cows = Util::strToNum<int>(parts[0], 10) + extraCows;
-    totalCows += cows;
+    // Kept within int however many levels the extra cows have grown over.
+    const long long most = std::numeric_limits<int>::max();
+    const int cows = static_cast<int>(
+        std::min(static_cast<long long>(Util::strToNum<int>(parts[0], 10)) + extraCows, most));
+    totalCows = static_cast<int>(std::min(static_cast<long long>(totalCows) + cows, most));
     const unsigned long duration = Util::strToNum<unsigned long>(parts[1], 10) * 1000UL;
     return {cows, duration};
 }
@@ -159,7 +71,10 @@ void CowCreator::newLevel(int newLevel) {
     const int listNumber = m_maxLevel >= 0 ? m_level % (m_maxLevel + 1) : m_level;
     int extra = 0;
     if (m_level > m_maxLevel) {
-        extra = CFG::parser().getNumber<int>("EXTRA_COWS_MULT") * (m_level - m_maxLevel);
+        extra = static_cast<int>(std::min<long long>(
+            static_cast<long long>(CFG::parser().getNumber<int>("EXTRA_COWS_MULT")) *
+                (m_level - m_maxLevel),
+            std::numeric_limits<int>::max()));
     }
     WaveGettor gettor(extra);
     std::vector<std::pair<int, unsigned long>> items;

@@ -34,11 +34,6 @@ public:
         int totalCows = 0;
     };
 
-    // The herd tables of every level up to "MAX_LEVEL" under every game style of
-    // "GAME_STYLES_LIST" (and the style in use), with "EXTRA_COWS_MULT": the first that cannot
-    // be read, as a message naming its key, level and style; empty text when all can.
-    static std::string checkHerdTables();
-
     // The end-of-level check runs on clock, which must outlive the creator.
     CowCreator(int level, const MathStuff::Vector3<float>& groundTarget, I_CowPosMaker* posMaker,
                RNG::I_Random* random,

@@ -13,6 +13,7 @@
 #include "PlayerInput.h"
 #include "ReplayRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,11 +94,12 @@ void GameSession::leave() {
 }
 
 GameSession::Outcome GameSession::onUpdate(long ms) {
+    ms = std::clamp(ms, 0L, MAX_PASS_MS);
     if (m_recorder) {
         m_recorder->passed(ms);
     }
     m_inPass = true;
-    m_clock.update(ms < 0 ? 0UL : static_cast<unsigned long>(ms));
+    m_clock.update(static_cast<unsigned long>(ms));
     m_creator->onUpdate(ms);
     m_world->onUpdate(ms);
     m_player->onUpdate(ms);
@@ -122,7 +124,11 @@ void GameSession::handleEvent(EVT::I_Event* event) {
     const int ammo = m_player->getAmmo();
     Globals::VARS.level = m_levelCount;
     Globals::VARS.bonus = ammo;
-    Globals::VARS.score += ammo * m_levelCount;
+    // Kept within int however long the game and large the ammunition.
+    const long long score = static_cast<long long>(Globals::VARS.score) +
+                            static_cast<long long>(ammo) * static_cast<long long>(m_levelCount);
+    Globals::VARS.score =
+        static_cast<int>(std::min<long long>(score, std::numeric_limits<int>::max()));
 }
 
 GameSession::LevelStats GameSession::getLevelStats() const {

@@ -27,6 +27,10 @@ public:
     enum class Entry { START, NEXT_LEVEL, RESUME };
     enum class Outcome { PLAYING, LEVEL_ENDED, GAME_OVER };
 
+    // The longest pass: a window that stalls for longer loses the rest, so the world does not
+    // jump on past the player, and a recorded game holds no pass it could stall on.
+    static constexpr long MAX_PASS_MS = 1000;
+
     // What a level has seen so far.
     struct LevelStats {
         int cowsSent = 0;
@@ -50,7 +54,8 @@ public:
     void enter(Entry entry);
     // Play stops for something else: the controls go off and let go of what was held.
     void leave();
-    // One pass of ms: the clock, the creator, the world, the cannon. The outcome stays until
+    // One pass of ms (taken as 0 to MAX_PASS_MS): the clock, the creator, the world, the
+    // cannon. The outcome stays until
     // the next level is entered; a game over is final.
     Outcome onUpdate(long ms);
     void handleEvent(EVT::I_Event* event) override;

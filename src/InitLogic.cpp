@@ -3,7 +3,6 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
-#include "CowCreator.h"
 #include "Devices/DeviceRegistry.h"
 #include "Devices/Joypad.h"
 #include "Devices/Mouse.h"
@@ -16,6 +15,7 @@
 #include "Globals.h"
 #include "ModelSys/ModelSystemFacade.h"
 #include "Render/I_RenderController.h"
+#include "RuleKeys.h"
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
 #include "ShaderProgramMaker.h"
@@ -77,10 +77,10 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     if (m_modelSystem) {
         return;
     }
-    // A herd table that cannot be read would otherwise stop the game only when its level
-    // comes, or make the level endless.
-    if (const std::string problem = CowCreator::checkHerdTables(); !problem.empty()) {
-        FATAL_ABORT(problem);
+    // The program checks the rules before its window opens; this guards any other way in. A
+    // herd table that cannot be read would otherwise stop the game only when its level comes.
+    if (const std::string problem = RuleKeys::checkConfiguration(); !problem.empty()) {
+        FATAL_ABORT("The rules cannot be played: " + problem);
     }
     Globals& globals = Globals::instance();
     const CFG::InfoParser& cfg = CFG::parser();

@@ -12,6 +12,7 @@
 #include "MyEventType.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tarvel {
 
@@ -110,7 +111,10 @@ void Player::reset() {
 }
 
 void Player::incAmmo(int n) {
-    m_ammo += n;
+    // Kept within int: the configuration bounds the ammunition, a long game does not.
+    const long long ammo = static_cast<long long>(m_ammo) + n;
+    m_ammo = static_cast<int>(std::clamp<long long>(ammo, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
 }
 
 void Player::rotateCW() {

@@ -49,10 +49,10 @@ void PlayerInput::handleEvent(EVT::I_Event* event) {
     if (aim == nullptr) {
         return;
     }
-    // Wide enough that window coordinates far outside the screen cannot overflow.
-    const long long dx = static_cast<long long>(aim->screenX) - m_dwellX;
-    const long long dy = static_cast<long long>(aim->screenY) - m_dwellY;
-    const long long radius = m_fireDwellRadius;
+    // In double, which no pair of positions nor any radius can overflow.
+    const double dx = static_cast<double>(aim->screenX) - m_dwellX;
+    const double dy = static_cast<double>(aim->screenY) - m_dwellY;
+    const double radius = m_fireDwellRadius;
     if (dx * dx + dy * dy > radius * radius) {
         m_dwellX = aim->screenX;
         m_dwellY = aim->screenY;

@@ -2,6 +2,7 @@
 
 #include "CFG/Global.h"
 #include "CFG/InfoParser.h"
+#include "Event_AimAt.h"
 #include "Files/FileContents.h"
 #include "GameSession.h"
 #include "GameWorld.h"
@@ -9,6 +10,7 @@
 #include "MathStuff/PointsString.h"
 #include "MathStuff/PointsStringXY.h"
 #include "MyEventType.h"
+#include "RuleKeys.h"
 #include "Util/ConversionError.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
@@ -28,84 +30,7 @@ namespace Tarvel {
 namespace {
 
 const std::string MAGIC = "TARVEL REPLAY";
-const std::string HERD_PREFIX = "HERD_WAVES_";
-
-// Bounds that keep a replay from asking for more than any game could use.
-constexpr long MAX_PASS_MS = 3600L * 1000L;
-constexpr int MAX_LEVEL_LIMIT = 10000;
-constexpr int MAX_COWS_PER_WAVE = 1000;
-constexpr int MAX_COWS_PER_TABLE = 10000;
-constexpr unsigned long MAX_WAVE_SECONDS = 86400;
-constexpr std::size_t MAX_TEXT_VALUE = 64;
-
-enum class ValueKind { NUMBER, INT, COUNT, POINT, FRAME, TEXT };
-
-struct RuleKey {
-    const char* name;
-    ValueKind kind;
-};
-
-// Everything the world, the cows, the cannon, the badgers and mouse aiming read, besides the
-// herd tables; and the style and life choices the values came from.
-constexpr std::array RULE_KEYS = {
-    RuleKey{"GAME_STYLE", ValueKind::TEXT},
-    RuleKey{"LIFE_OPTION", ValueKind::TEXT},
-    RuleKey{"WORLD_LIFE", ValueKind::INT},
-    RuleKey{"GROUND_POS", ValueKind::POINT},
-    RuleKey{"GROUND_TARGET", ValueKind::POINT},
-    RuleKey{"GROUND_COW_ADJUST_Y", ValueKind::NUMBER},
-    RuleKey{"EXTRA_AMMO_MULT", ValueKind::NUMBER},
-    RuleKey{"MAX_LEVEL", ValueKind::INT},
-    RuleKey{"EXTRA_COWS_MULT", ValueKind::INT},
-    RuleKey{"COW_LEFT_MAX", ValueKind::NUMBER},
-    RuleKey{"COW_RIGHT_MAX", ValueKind::NUMBER},
-    RuleKey{"COW_MIN_SPEED", ValueKind::NUMBER},
-    RuleKey{"COW_MAX_SPEED", ValueKind::NUMBER},
-    RuleKey{"COW_MIN_ANGLE", ValueKind::NUMBER},
-    RuleKey{"COW_MAX_ANGLE", ValueKind::NUMBER},
-    RuleKey{"COW_SCALE_MIN", ValueKind::NUMBER},
-    RuleKey{"COW_SCALE_MAX", ValueKind::NUMBER},
-    RuleKey{"COW_RADIUS", ValueKind::NUMBER},
-    RuleKey{"COW_EXPLODE_INC_RATE", ValueKind::NUMBER},
-    RuleKey{"COW_EXPLODE_DEC_RATE", ValueKind::NUMBER},
-    RuleKey{"COW_EXPLODE_MAX_BASE", ValueKind::NUMBER},
-    RuleKey{"COW_EXPLODE_MAX_MULT", ValueKind::NUMBER},
-    RuleKey{"COW_EXPLODE_MIN", ValueKind::NUMBER},
-    RuleKey{"COW_START_CRASH_Y", ValueKind::NUMBER},
-    RuleKey{"COW_LOOK_DOWN_MIN", ValueKind::NUMBER},
-    RuleKey{"COW_LOOK_DOWN_MAX", ValueKind::NUMBER},
-    RuleKey{"COW_LOOK_DOWN_CHANGE_MAX", ValueKind::NUMBER},
-    RuleKey{"COW_SLEW_RATE", ValueKind::NUMBER},
-    RuleKey{"COW_MIN_DIFF", ValueKind::NUMBER},
-    RuleKey{"PLAYER_XYZ_FACE_UP", ValueKind::FRAME},
-    RuleKey{"PLAYER_MIN_ANGLE", ValueKind::NUMBER},
-    RuleKey{"PLAYER_MAX_ANGLE", ValueKind::NUMBER},
-    RuleKey{"PLAYER_TURN_ANGLE", ValueKind::NUMBER},
-    RuleKey{"PLAYER_BULLET_SPEED", ValueKind::NUMBER},
-    RuleKey{"PLAYER_LOOK_UP", ValueKind::NUMBER},
-    RuleKey{"PLAYER_START_AMMO", ValueKind::INT},
-    RuleKey{"PLAYER_SCALE", ValueKind::NUMBER},
-    RuleKey{"AUTO_ROTATE_DELAY", ValueKind::COUNT},
-    RuleKey{"BADGER_ALIVE_TIME", ValueKind::COUNT},
-    RuleKey{"BADGER_START_POS_OFFSET", ValueKind::NUMBER},
-    RuleKey{"BADGER_SCALE", ValueKind::NUMBER},
-    RuleKey{"BADGER_RADIUS", ValueKind::NUMBER},
-    RuleKey{"BADGER_EXPLODE_INC_RATE", ValueKind::NUMBER},
-    RuleKey{"BADGER_EXPLODE_DEC_RATE", ValueKind::NUMBER},
-    RuleKey{"BADGER_EXPLODE_MAX", ValueKind::NUMBER},
-    RuleKey{"BADGER_EXPLODE_MIN", ValueKind::NUMBER},
-    RuleKey{"BADGER_INITIAL_SPIN_CHANGE", ValueKind::NUMBER},
-    RuleKey{"BADGER_FINAL_SPIN_CHANGE", ValueKind::NUMBER},
-    RuleKey{"BADGER_SPIN_SLEW_RATE", ValueKind::NUMBER},
-    RuleKey{"MOUSE_AIM_ON", ValueKind::TEXT},
-    RuleKey{"AIM_DELAY", ValueKind::COUNT},
-    RuleKey{"FIRE_DWELL_DELAY", ValueKind::COUNT},
-    RuleKey{"FIRE_DWELL_RADIUS", ValueKind::INT},
-    RuleKey{"MOUSE_AIM_TURN_DIFF", ValueKind::NUMBER},
-    RuleKey{"MOUSE_AIM_TURN_SPEED", ValueKind::NUMBER},
-    RuleKey{"RESUME_ADDS_AMMO", ValueKind::TEXT},
-    RuleKey{"FIRE_ON_REST", ValueKind::TEXT},
-};
+const std::string HERD_PREFIX = RuleKeys::HERD_PREFIX;
 
 // Rule keys that came with a later rules version, and the value that gives a game recorded
 // before them the rule it was played under.
@@ -181,88 +106,6 @@ std::string hexFloat(float value) {
     return text.data();
 }
 
-bool herdTableOk(const std::string& value, std::string& why) {
-    std::vector<std::string> items;
-    Util::splitString(value, ",", items, false, true);
-    int total = 0;
-    for (const std::string& item : items) {
-        std::vector<std::string> parts;
-        Util::splitString(item, ":", parts, false, true);
-        int cows = 0;
-        unsigned long seconds = 0;
-        if (parts.size() != 2 || !wholeNumber(parts[0], cows) || !wholeNumber(parts[1], seconds) ||
-            cows < 0 || cows > MAX_COWS_PER_WAVE || seconds > MAX_WAVE_SECONDS) {
-            why = "the wave \"" + item.substr(0, 40) + "\" is not <cows>:<seconds>";
-            return false;
-        }
-        total += cows;
-        if (total > MAX_COWS_PER_TABLE) {
-            why = "more than " + std::to_string(MAX_COWS_PER_TABLE) + " cows";
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether the game can read value for a key of this kind as it reads its configuration.
-bool valueOk(ValueKind kind, const std::string& name, const std::string& value, std::string& why) {
-    try {
-        switch (kind) {
-        case ValueKind::NUMBER:
-            Util::strToNum<float>(value, 10);
-            return true;
-        case ValueKind::INT: {
-            const int number = Util::strToNum<int>(value, 10);
-            if ((name == "MAX_LEVEL" && (number < -1 || number > MAX_LEVEL_LIMIT)) ||
-                (name == "EXTRA_COWS_MULT" && std::abs(number) > MAX_COWS_PER_WAVE)) {
-                why = "out of range";
-                return false;
-            }
-            return true;
-        }
-        case ValueKind::COUNT:
-            Util::strToNum<unsigned long>(value, 10);
-            return true;
-        case ValueKind::POINT:
-            MathStuff::PointsString(0.0f, false).stringToPoint(value);
-            return true;
-        case ValueKind::FRAME: {
-            std::vector<MathStuff::Vector3<float>> points;
-            MathStuff::PointsStringXY(0).parse(value, points, false);
-            if (points.size() != 3) {
-                why = "three points are needed";
-                return false;
-            }
-            return true;
-        }
-        case ValueKind::TEXT:
-            if (value.size() > MAX_TEXT_VALUE ||
-                !std::all_of(value.begin(), value.end(), [](char c) {
-                    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '_' ||
-                           c == '-' || c == '.';
-                })) {
-                why = "letters, digits, spaces, '_', '-' and '.' only";
-                return false;
-            }
-            return true;
-        }
-    } catch (const Util::ConversionError&) {
-        why = "not a number";
-    }
-    return false;
-}
-
-const RuleKey* findRuleKey(const std::string& name) {
-    for (const RuleKey& key : RULE_KEYS) {
-        if (name == key.name) {
-            return &key;
-        }
-    }
-    return nullptr;
-}
-
-// The level of a herd key ("HERD_WAVES_3" is 3), or -1. Only the names the game reads count:
-// "HERD_WAVES_03" or "HERD_WAVES_-0" would pass for a level's table without ever being read.
 // Whether the key came with a rules version after the given one.
 bool laterThan(const std::string& name, int rules) {
     return std::any_of(LATER_KEYS.begin(), LATER_KEYS.end(), [&](const LaterKey& later) {
@@ -270,39 +113,38 @@ bool laterThan(const std::string& name, int rules) {
     });
 }
 
-int herdLevel(const std::string& name) {
-    int level = -1;
-    if (!name.starts_with(HERD_PREFIX) ||
-        !wholeNumber(std::string_view(name).substr(HERD_PREFIX.size()), level) || level < 0 ||
-        level > MAX_LEVEL_LIMIT || name != HERD_PREFIX + std::to_string(level)) {
-        return -1;
-    }
-    return level;
-}
-
 // Reads the lines of a replay one by one, remembering where it is for the report.
 class LineReader {
 public:
     explicit LineReader(std::string_view text) : m_text(text) {}
 
-    // The next line that is not blank, without its line break; false at the end. Every
-    // carriage return before the break goes with it: were one left on a value, the value
-    // would be written back as a line that reads without it.
+    // The next line that is not blank, without its line break; false at the end. A line ends
+    // at a line feed, a carriage return and line feed, or a carriage return alone, as each
+    // system writes them: were a carriage return left on a value, the value would be written
+    // back as a line that reads without it.
     bool next(std::string& line) {
         while (m_pos < m_text.size()) {
-            const std::size_t end = std::min(m_text.find('\n', m_pos), m_text.size());
-            std::string_view piece = m_text.substr(m_pos, end - m_pos);
+            const std::size_t end = std::min(m_text.find_first_of("\r\n", m_pos), m_text.size());
+            const std::string_view piece = m_text.substr(m_pos, end - m_pos);
             m_pos = end + 1;
-            ++m_number;
-            while (!piece.empty() && piece.back() == '\r') {
-                piece.remove_suffix(1);
+            if (end + 1 < m_text.size() && m_text[end] == '\r' && m_text[end + 1] == '\n') {
+                ++m_pos;
             }
+            ++m_number;
             if (!piece.empty()) {
                 line.assign(piece);
                 return true;
             }
         }
         return false;
+    }
+
+    // About how many lines are left: enough for a file with one kind of line end.
+    std::size_t linesLeft() const {
+        const std::string_view rest = m_text.substr(std::min(m_pos, m_text.size()));
+        return static_cast<std::size_t>(std::max(std::count(rest.begin(), rest.end(), '\n'),
+                                                 std::count(rest.begin(), rest.end(), '\r'))) +
+               1;
     }
 
     std::string where() const { return "line " + std::to_string(m_number) + ": "; }
@@ -340,30 +182,45 @@ bool parseEnd(const std::string& line, Replay::End& end) {
            end.levels >= 0 && wholeNumber(parts[7], end.life);
 }
 
-bool parseStep(const std::string& line, Replay::Step& step) {
+// Adds the step of line to out; what is wrong with it otherwise.
+std::string parseStep(const std::string& line, Replay& out) {
+    const std::string quoted = "\"" + line.substr(0, 40) + "\"";
     long ms = 0;
     if (wholeNumber(std::string_view(line), ms)) {
-        step = {.kind = Replay::Kind::PASS, .value = ms};
-        return ms >= 0 && ms <= MAX_PASS_MS;
+        if (ms < 0 || ms > GameSession::MAX_PASS_MS) {
+            return quoted + ": a pass lasts 0 to " + std::to_string(GameSession::MAX_PASS_MS) +
+                   " ms";
+        }
+        out.steps.push_back({.kind = Replay::Kind::PASS, .value = static_cast<std::uint32_t>(ms)});
+        return {};
     }
     const std::vector<std::string> parts = tokens(line);
-    if (parts.empty()) {
-        return false;
-    }
     for (const StepName& name : STEP_NAMES) {
-        if (parts[0] != name.name) {
+        if (parts.empty() || parts[0] != name.name) {
             continue;
         }
-        step = {.kind = name.kind};
         if (name.kind != Replay::Kind::AIM) {
-            return parts.size() == 1;
+            if (parts.size() != 1) {
+                return quoted + " is not a step";
+            }
+            out.steps.push_back({.kind = name.kind});
+            return {};
         }
-        int x = 0;
-        return parts.size() == 6 && wholeNumber(parts[1], x) && wholeNumber(parts[2], step.y) &&
-               wholeFloat(parts[3], step.slopes[0]) && wholeFloat(parts[4], step.slopes[1]) &&
-               wholeFloat(parts[5], step.slopes[2]) && ((step.value = x), true);
+        Replay::Aim aim;
+        if (parts.size() != 6 || !wholeNumber(parts[1], aim.x) || !wholeNumber(parts[2], aim.y) ||
+            !wholeFloat(parts[3], aim.slopes[0]) || !wholeFloat(parts[4], aim.slopes[1]) ||
+            !wholeFloat(parts[5], aim.slopes[2])) {
+            return quoted + " is not \"aim X Y SX SY SZ\"";
+        }
+        if (std::abs(aim.x) > Event_AimAt::MAX_POINTER ||
+            std::abs(aim.y) > Event_AimAt::MAX_POINTER) {
+            return quoted + ": the pointer is more than " +
+                   std::to_string(Event_AimAt::MAX_POINTER) + " pixels out";
+        }
+        out.addAim(aim);
+        return {};
     }
-    return false;
+    return quoted + " is not a step";
 }
 
 std::string readHeader(LineReader& lines, Replay& out) {
@@ -414,12 +271,11 @@ std::string readKeys(LineReader& lines, Replay& out) {
         const std::size_t space = line.find(' ', 4);
         const std::string name = line.substr(4, space == std::string::npos ? space : space - 4);
         const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
-        const RuleKey* key = findRuleKey(name);
-        std::string why;
+        const RuleKeys::Key* key = RuleKeys::find(name);
         if (key && laterThan(name, out.rules)) {
             key = nullptr;
         }
-        if (!key && herdLevel(name) < 0) {
+        if (!key && RuleKeys::herdLevel(name) < 0) {
             return lines.where() + "\"" + name.substr(0, 40) + "\" is not a rule key";
         }
         if (seen.count(name) != 0) {
@@ -429,7 +285,7 @@ std::string readKeys(LineReader& lines, Replay& out) {
         if (value.find("::") != std::string::npos || value.find("??") != std::string::npos) {
             return lines.where() + name + ": a value may not refer to other keys";
         }
-        if (key ? !valueOk(key->kind, name, value, why) : !herdTableOk(value, why)) {
+        if (const std::string why = RuleKeys::valueProblem(name, value); !why.empty()) {
             return lines.where() + name + ": " + why;
         }
         seen[name] = value;
@@ -442,7 +298,7 @@ std::string readKeys(LineReader& lines, Replay& out) {
             seen[later.name] = later.copies ? seen[later.earlier] : later.earlier;
         }
     }
-    for (const RuleKey& key : RULE_KEYS) {
+    for (const RuleKeys::Key& key : RuleKeys::keys()) {
         if (seen.count(key.name) == 0) {
             return "the rule key " + std::string(key.name) + " is missing";
         }
@@ -479,12 +335,13 @@ bool Replay::actionKind(int type, Kind& kind) {
 
 std::vector<std::pair<std::string, std::string>> Replay::ruleKeysNow() {
     std::vector<std::pair<std::string, std::string>> keys;
-    for (const RuleKey& key : RULE_KEYS) {
+    for (const RuleKeys::Key& key : RuleKeys::keys()) {
         keys.emplace_back(key.name, CFG::get(key.name));
     }
     int maxLevel = 0;
     try {
-        maxLevel = std::clamp(CFG::parser().getNumber<int>("MAX_LEVEL"), 0, MAX_LEVEL_LIMIT);
+        maxLevel =
+            std::clamp(CFG::parser().getNumber<int>("MAX_LEVEL"), 0, RuleKeys::MAX_LEVEL_LIMIT);
     } catch (const Util::ConversionError&) {
         maxLevel = 0;
     }
@@ -512,6 +369,11 @@ std::string Replay::endText(const End& end) {
            std::to_string(end.life);
 }
 
+void Replay::addAim(const Aim& aim) {
+    steps.push_back({.kind = Kind::AIM, .value = static_cast<std::uint32_t>(aims.size())});
+    aims.push_back(aim);
+}
+
 Replay::End Replay::endOf(const GameSession& session) {
     return {.gameOver = session.getOutcome() == GameSession::Outcome::GAME_OVER,
             .score = Globals::VARS.score,
@@ -533,9 +395,10 @@ std::string Replay::toText() const {
             text += stepName(step.kind);
         }
         if (step.kind == Kind::AIM) {
-            text += " " + std::to_string(step.value) + " " + std::to_string(step.y) + " " +
-                    hexFloat(step.slopes[0]) + " " + hexFloat(step.slopes[1]) + " " +
-                    hexFloat(step.slopes[2]);
+            const Aim& aim = aimOf(step);
+            text += " " + std::to_string(aim.x) + " " + std::to_string(aim.y) + " " +
+                    hexFloat(aim.slopes[0]) + " " + hexFloat(aim.slopes[1]) + " " +
+                    hexFloat(aim.slopes[2]);
         }
         text += "\n";
     }
@@ -552,6 +415,8 @@ std::string Replay::fromText(std::string_view text, Replay& out) {
     if (!problem.empty()) {
         return problem;
     }
+    // Each line is at most one step; held at once, they take no more than they need.
+    out.steps.reserve(lines.linesLeft());
     std::string line;
     while (true) {
         if (!lines.next(line)) {
@@ -563,11 +428,9 @@ std::string Replay::fromText(std::string_view text, Replay& out) {
             }
             break;
         }
-        Step step{.kind = Kind::PASS};
-        if (!parseStep(line, step)) {
-            return lines.where() + "\"" + line.substr(0, 40) + "\" is not a step";
+        if (const std::string problem = parseStep(line, out); !problem.empty()) {
+            return lines.where() + problem;
         }
-        out.steps.push_back(step);
     }
     if (lines.next(line)) {
         return lines.where() + "nothing may follow the \"end\" line";

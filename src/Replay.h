@@ -53,10 +53,17 @@ struct Replay {
         AIM,
     };
 
+    // A step takes four bytes, so that a long game read into memory takes about what its file
+    // does: the kind, and the pass length or, for an aim, its place in aims.
     struct Step {
-        Kind kind;
-        // The pass length, or the pointer's x.
-        long value = 0;
+        Kind kind : 8;
+        std::uint32_t value : 24 = 0;
+    };
+    static_assert(sizeof(Step) == 4);
+
+    // The pointer at window pixel x,y with its aim slopes.
+    struct Aim {
+        int x = 0;
         int y = 0;
         float slopes[3] = {};
     };
@@ -76,7 +83,12 @@ struct Replay {
     // Rule key and value, in the order recorded.
     std::vector<std::pair<std::string, std::string>> keys;
     std::vector<Step> steps;
+    std::vector<Aim> aims;
     End end;
+
+    // Appends an aim step.
+    void addAim(const Aim& aim);
+    const Aim& aimOf(const Step& step) const { return aims[step.value]; }
 
     // The game event type of an action step; 0 for the other kinds.
     static int eventType(Kind kind);

@@ -5,6 +5,9 @@
 #include "Event_AimAt.h"
 #include "MyEventType.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Tarvel {
 
 ReplayRecorder::ReplayRecorder(const std::string& programVersion, unsigned int seed) {
@@ -37,7 +40,10 @@ void ReplayRecorder::left() {
 }
 
 void ReplayRecorder::passed(long ms) {
-    m_replay.steps.push_back({.kind = Replay::Kind::PASS, .value = ms < 0 ? 0 : ms});
+    // The session has taken the pass within its bounds.
+    m_replay.steps.push_back(
+        {.kind = Replay::Kind::PASS,
+         .value = static_cast<std::uint32_t>(std::clamp(ms, 0L, GameSession::MAX_PASS_MS))});
 }
 
 void ReplayRecorder::handleEvent(EVT::I_Event* event) {
@@ -45,20 +51,18 @@ void ReplayRecorder::handleEvent(EVT::I_Event* event) {
     if (!m_session || m_session->isInPass() || !Replay::actionKind(event->type, kind)) {
         return;
     }
-    Replay::Step step{.kind = kind};
-    if (kind == Replay::Kind::AIM) {
-        // Anyone may raise a bare event of this type; one without its payload aims nowhere.
-        const auto* aim = dynamic_cast<const Event_AimAt*>(event);
-        if (!aim) {
-            return;
-        }
-        step.value = aim->screenX;
-        step.y = aim->screenY;
-        step.slopes[0] = aim->aimSlopes.x;
-        step.slopes[1] = aim->aimSlopes.y;
-        step.slopes[2] = aim->aimSlopes.z;
+    if (kind != Replay::Kind::AIM) {
+        m_replay.steps.push_back({.kind = kind});
+        return;
     }
-    m_replay.steps.push_back(step);
+    // Anyone may raise a bare event of this type; one without its payload aims nowhere.
+    const auto* aim = dynamic_cast<const Event_AimAt*>(event);
+    if (!aim) {
+        return;
+    }
+    m_replay.addAim({.x = aim->screenX,
+                     .y = aim->screenY,
+                     .slopes = {aim->aimSlopes.x, aim->aimSlopes.y, aim->aimSlopes.z}});
 }
 
 const Replay& ReplayRecorder::finish() {

@@ -103,6 +103,7 @@ Simulation::GameResult Simulation::playGame(unsigned int seed, const Options& op
         player->act(ms);
     }
     result.score = Globals::VARS.score;
+    result.end = Replay::endOf(session);
     if (recorder) {
         recorder->finish();
     }
@@ -120,6 +121,7 @@ Simulation::GameResult Simulation::playReplay(const Replay& replay, std::string&
             result.gameTimeMs += step.value;
         }
     }
+    // The player stops at a level end only where the game played has ended its level.
     while (player.play() == ReplayPlayer::Stop::LEVEL_END) {
         result.levels.push_back(levelResult(session, true));
         player.nextLevel();
@@ -128,6 +130,7 @@ Simulation::GameResult Simulation::playReplay(const Replay& replay, std::string&
     result.levels.push_back(
         levelResult(session, session.getOutcome() == GameSession::Outcome::LEVEL_ENDED));
     result.score = Globals::VARS.score;
+    result.end = Replay::endOf(session);
     differs = player.compareEnd();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "AutoPlayer.h"
 #include "GameSession.h"
+#include "Replay.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
         int score = 0;
         long gameTimeMs = 0;
         long passes = 0;
+        // How the game ended, as a replay's end says it.
+        Replay::End end;
     };
 
     // Reads the rule keys of the configuration as it is now. A recorder (not owned), when

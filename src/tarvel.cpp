@@ -10,6 +10,7 @@
 #include "MenuLogic.h"
 #include "PausedLogic.h"
 #include "Replay.h"
+#include "RuleKeys.h"
 #include "Settings.h"
 #include "SplashLogic.h"
 
@@ -27,14 +28,20 @@ std::unique_ptr<Tarvel::Replay> s_replay;
 std::string prepareMainRun() {
     const std::string file = CFG::get("REPLAY_FILE");
     if (file.empty()) {
-        return "";
+        // A rule that cannot be played is found before the window opens, whichever style and
+        // life option the player chooses.
+        const std::string problem = Tarvel::RuleKeys::checkConfiguration();
+        return problem.empty() ? problem : "the rules cannot be played: " + problem;
     }
     auto replay = std::make_unique<Tarvel::Replay>();
     if (std::string problem = Tarvel::Replay::readFile(file, *replay); !problem.empty()) {
         return problem;
     }
-    // The recorded game's rules, for this run only.
+    // The recorded game's rules, for this run only, checked whole as the game checks its own.
     replay->applyKeys();
+    if (const std::string problem = Tarvel::RuleKeys::checkConfiguration(); !problem.empty()) {
+        return "replay " + file + ": " + problem;
+    }
     s_replay = std::move(replay);
     return "";
 }

@@ -3,18 +3,21 @@
 // recorded game again and says whether it ended as recorded.
 #include "CFG/FileProblem.h"
 #include "CFG/Global.h"
-#include "CowCreator.h"
+#include "CFG/Info.h"
 #include "Files/ReplaceFile.h"
 #include "Files/TextFile.h"
 #include "Game/GAME_MAIN/Locations.h"
 #include "Replay.h"
 #include "ReplayRecorder.h"
+#include "RuleKeys.h"
 #include "Simulation.h"
 #include "Util/ConversionError.h"
 #include "Util/StringUtils.h"
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -43,6 +46,7 @@ struct Arguments {
     std::string recordFile;
     std::string extraFile;
     std::vector<std::pair<std::string, std::string>> pairs;
+    bool gamesGiven = false;
     bool help = false;
     bool version = false;
     std::string problem;
@@ -76,6 +80,52 @@ bool number(const std::string& text, T& out) {
     return !text.empty() && error == std::errc() && ptr == end;
 }
 
+// The options that take a value.
+constexpr std::array VALUE_OPTIONS = {"--games",    "--levels",    "--seed",
+                                      "--reaction", "--aim-error", "--pass-ms",
+                                      "--data",     "--replay",    "--record"};
+
+// Takes the value of one option; false when the option does not take it.
+bool takeValue(const std::string& option, const std::string& value, Arguments& args) {
+    long ms = 0;
+    float degrees = 0.0f;
+    if (option == "--games") {
+        args.gamesGiven = true;
+        return number(value, args.games) && args.games > 0;
+    }
+    if (option == "--levels") {
+        return number(value, args.simulation.levels) && args.simulation.levels > 0;
+    }
+    if (option == "--seed") {
+        return number(value, args.seed);
+    }
+    if (option == "--reaction") {
+        return number(value, args.simulation.player.reactionMs) &&
+               args.simulation.player.reactionMs >= 0;
+    }
+    if (option == "--aim-error") {
+        const bool ok = number(value, degrees) && degrees >= 0.0f && degrees <= 180.0f;
+        args.simulation.player.aimErrorDegrees = degrees;
+        return ok;
+    }
+    if (option == "--pass-ms") {
+        const bool ok = number(value, ms) && ms > 0 && ms <= Tarvel::GameSession::MAX_PASS_MS;
+        args.simulation.passes = {ms};
+        return ok;
+    }
+    if (value.empty()) {
+        return false;
+    }
+    if (option == "--data") {
+        args.dataFolder = value;
+    } else if (option == "--replay") {
+        args.replayFile = GameMain::fromWorkingFolder(value);
+    } else {
+        args.recordFile = GameMain::fromWorkingFolder(value);
+    }
+    return true;
+}
+
 Arguments readArguments(int argc, char** argv) {
     Arguments args;
     std::vector<std::string> rest;
@@ -85,50 +135,41 @@ Arguments readArguments(int argc, char** argv) {
             rest.push_back(arg);
             continue;
         }
-        if (arg == "--help" || arg == "-h") {
-            args.help = true;
+        // "--games=3" as "--games 3", as the game reads its options.
+        std::string value;
+        bool joined = false;
+        if (const std::size_t equals = arg.find('=');
+            arg.starts_with("--") && equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            arg.resize(equals);
+            joined = true;
+        }
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            if (joined) {
+                args.problem = "the option " + arg + " takes no value";
+            }
+            (arg == "--version" ? args.version : args.help) = true;
             continue;
         }
-        if (arg == "--version") {
-            args.version = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            args.problem = "the option " + arg + " needs a value";
+        if (std::find(VALUE_OPTIONS.begin(), VALUE_OPTIONS.end(), arg) == VALUE_OPTIONS.end()) {
+            args.problem = "unknown option \"" + std::string(argv[i]) + "\"";
             break;
         }
-        const std::string value = argv[++i];
-        long ms = 0;
-        float degrees = 0.0f;
-        bool ok = true;
-        if (arg == "--games") {
-            ok = number(value, args.games) && args.games > 0;
-        } else if (arg == "--levels") {
-            ok = number(value, args.simulation.levels) && args.simulation.levels > 0;
-        } else if (arg == "--seed") {
-            ok = number(value, args.seed);
-        } else if (arg == "--reaction") {
-            ok = number(value, ms) && ms >= 0;
-            args.simulation.player.reactionMs = ms;
-        } else if (arg == "--aim-error") {
-            ok = number(value, degrees) && degrees >= 0.0f && degrees <= 180.0f;
-            args.simulation.player.aimErrorDegrees = degrees;
-        } else if (arg == "--pass-ms") {
-            ok = number(value, ms) && ms > 0 && ms <= 1000;
-            args.simulation.passes = {ms};
-        } else if (arg == "--data") {
-            args.dataFolder = value;
-        } else if (arg == "--replay") {
-            args.replayFile = GameMain::fromWorkingFolder(value);
-        } else if (arg == "--record") {
-            args.recordFile = GameMain::fromWorkingFolder(value);
-        } else {
-            args.problem = "unknown option \"" + arg + "\"";
-            break;
+        if (!joined) {
+            if (i + 1 >= argc) {
+                args.problem = "the option " + arg + " needs a value";
+                break;
+            }
+            value = argv[++i];
         }
-        if (!ok) {
+        if (!takeValue(arg, value, args)) {
             args.problem = "the option " + arg + " does not take \"" + value + "\"";
         }
+    }
+    if (args.problem.empty() && !args.replayFile.empty() &&
+        (!args.recordFile.empty() || args.gamesGiven)) {
+        args.problem = std::string("--replay plays the one recorded game; it takes no ") +
+                       (args.gamesGiven ? "--games" : "--record");
     }
     std::size_t next = 0;
     if (next < rest.size() && rest[next].ends_with(".cfg") &&
@@ -137,7 +178,8 @@ Arguments readArguments(int argc, char** argv) {
     }
     for (; next < rest.size() && args.problem.empty(); ++next) {
         std::vector<std::string> pair;
-        if (Util::splitString(rest[next], CFG::KEY_VALUE_SEPARATOR, pair, true, true) != 2) {
+        if (Util::splitString(rest[next], CFG::KEY_VALUE_SEPARATOR, pair, true, true) != 2 ||
+            pair[0].empty()) {
             args.problem = "\"" + rest[next] + "\" is not KEY==value";
         } else {
             args.pairs.emplace_back(pair[0], pair[1]);
@@ -187,19 +229,21 @@ int replay(const Arguments& args) {
         return EXIT_UNREADABLE;
     }
     recorded.applyKeys();
+    // Played as the game would: the same check of its rules as before the game's window opens.
+    if (const std::string problem = Tarvel::RuleKeys::checkConfiguration(); !problem.empty()) {
+        std::cerr << "tarvel-sim: replay " << args.replayFile << ": " << problem << std::endl;
+        return EXIT_UNREADABLE;
+    }
     std::string differs;
     const Tarvel::Simulation::GameResult game = Tarvel::Simulation::playReplay(recorded, differs);
     std::cout << "replay " << args.replayFile << " (tarvel " << recorded.program << ", seed "
               << recorded.seed << ")\n"
               << Tarvel::Simulation::report({game});
-    const Tarvel::Replay::End played{.gameOver = game.gameOver,
-                                     .score = game.score,
-                                     .levels = static_cast<int>(std::count_if(
-                                         game.levels.begin(), game.levels.end(),
-                                         [](const auto& level) { return level.completed; })),
-                                     .life = game.levels.empty() ? 0 : game.levels.back().life};
-    std::cout << "played:   " << Tarvel::Replay::endText(played) << "\n"
+    std::cout << "played:   " << Tarvel::Replay::endText(game.end) << "\n"
               << "recorded: " << Tarvel::Replay::endText(recorded.end) << std::endl;
+    if (differs.empty() && !(game.end == recorded.end)) {
+        differs = "it ended otherwise";
+    }
     if (!differs.empty()) {
         std::cerr << "tarvel-sim: the replay did not end as recorded: " << differs << std::endl;
         return EXIT_DIFFERS;
@@ -208,8 +252,8 @@ int replay(const Arguments& args) {
 }
 
 int simulate(const Arguments& args) {
-    if (const std::string problem = Tarvel::CowCreator::checkHerdTables(); !problem.empty()) {
-        std::cerr << "tarvel-sim: " << problem << std::endl;
+    if (const std::string problem = Tarvel::RuleKeys::checkConfiguration(); !problem.empty()) {
+        std::cerr << "tarvel-sim: the rules cannot be played: " << problem << std::endl;
         return EXIT_UNUSABLE;
     }
     std::vector<Tarvel::Simulation::GameResult> games;

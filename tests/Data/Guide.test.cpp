@@ -27,6 +27,7 @@
 #include "MyEventType.h"
 #include "RNG/RandUniversal.h"
 #include "Render/OGL/Controller.h"
+#include "RuleKeys.h"
 #include "SAL/salController.h"
 #include "Settings.h"
 #include "ShaderProgramMaker.h"
@@ -110,7 +111,7 @@ std::vector<int> cowsPerLevel(int levels) {
 // Levels 0 to 8: the six lists, then three levels of the next round.
 TEST(Guide, AHerdTableInAnExtraFileSetsTheCowsOfEveryLevel) {
     readConfiguration(shipped("tarvel.cfg"), guide("herds/herds.cfg"));
-    EXPECT_EQ(Tarvel::CowCreator::checkHerdTables(), "");
+    EXPECT_EQ(Tarvel::RuleKeys::checkConfiguration(), "");
     const struct {
         const char* style;
         std::vector<int> cows;
@@ -133,7 +134,7 @@ TEST(Guide, ANewGameStyleIsOfferedAndChoosesItsOwnValues) {
     Names styles;
     EXPECT_EQ(settings.getGameStyles(styles), 0);
     EXPECT_EQ(styles, (Names{"Classic", "Stampede", "HEADTRACKER", "Gentle"}));
-    EXPECT_EQ(Tarvel::CowCreator::checkHerdTables(), "");
+    EXPECT_EQ(Tarvel::RuleKeys::checkConfiguration(), "");
 
     const struct {
         const char* style;

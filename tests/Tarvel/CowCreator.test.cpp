@@ -64,50 +64,6 @@ TEST(CowCreator, ShippedHerdsNeverShrinkFromOneLevelToTheNext) {
     }
 }
 
-// A table that cannot be read is found at start-up, whichever level and style it belongs to,
-// and the style in use is given back afterwards.
-TEST(CowCreator, HerdTablesAreCheckedForEveryLevelAndStyle) {
-    GameTest::useGameKeys({{"GAME_STYLES_LIST", "Calm, Wild"}, {"GAME_STYLE", "Calm"}});
-    EXPECT_EQ(Tarvel::CowCreator::checkHerdTables(), "");
-    const struct {
-        const char* key;
-        const char* value;
-        const char* message;
-    } cases[] = {
-        {"HERD_WAVES_1", "abc", "HERD_WAVES_1 == abc (level 1, style Calm): \"abc\" is not"},
-        {"HERD_WAVES_0", "1:-8, 1:1", "\"1:-8\": the duration must be a whole number"},
-        {"HERD_WAVES_2", "2:x", "\"2:x\": the duration must be"},
-        {"HERD_WAVES_2", "1:1, -1:3", "\"-1:3\": the number of cows must be"},
-        {"HERD_WAVES_2", "20000:3", "\"20000:3\": the number of cows must be"},
-        {"HERD_WAVES_2", "1:2:3", "\"1:2:3\" is not <num cows>:<duration>"},
-        {"HERD_WAVES_2", " , ", "HERD_WAVES_2 (level 2, style Calm) has no waves"},
-        {"EXTRA_COWS_MULT", "-1", "EXTRA_COWS_MULT == -1 (style Calm): it must be"},
-        {"MAX_LEVEL", "-1", "MAX_LEVEL == -1: it must be"},
-    };
-    for (const auto& c : cases) {
-        const std::string before = CFG::get(c.key);
-        GameTest::setKeys({{c.key, c.value}});
-        const std::string problem = Tarvel::CowCreator::checkHerdTables();
-        EXPECT_EQ(problem.rfind("Invalid herd table: ", 0), 0u) << problem;
-        EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
-        GameTest::setKeys({{c.key, before}});
-    }
-
-    // Only the style not being played has a broken table.
-    TestSupport::TempDir dir;
-    ASSERT_TRUE(CFG::addConfig(dir.write("styles.cfg", "HERD_WAVES_1 ?? GAME_STYLE\n"
-                                                       "Wild == 1:x\n"
-                                                       "* == 2:2\n"
-                                                       "GAME_STYLE\n")));
-    GameTest::setKeys({{"HERD_WAVES_1", ""}});
-    EXPECT_EQ(CFG::get("HERD_WAVES_1"), "2:2");
-    EXPECT_NE(Tarvel::CowCreator::checkHerdTables().find(
-                  "HERD_WAVES_1 == 1:x (level 1, style Wild): \"1:x\": the duration"),
-              std::string::npos);
-    EXPECT_EQ(CFG::get("GAME_STYLE"), "Calm");
-    GameTest::setKeys({{"HERD_WAVES_1", "4:2"}});
-}
-
 // Runs the creator in 1 ms steps, noting when cows appear.
 struct Schedule {
     std::vector<long> cowTimes;

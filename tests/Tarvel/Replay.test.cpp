@@ -72,30 +72,26 @@ TEST(Replay, EveryStepReadsBackAsWritten) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     using K = Replay::Kind;
-    replay.steps = {
-        {.kind = K::ENTER},
-        {.kind = K::PASS, .value = 16},
-        {.kind = K::FIRE},
-        {.kind = K::TURN_CW},
-        {.kind = K::TURN_CCW},
-        {.kind = K::START_TURN_CW},
-        {.kind = K::STOP_TURN_CW},
-        {.kind = K::START_TURN_CCW},
-        {.kind = K::STOP_TURN_CCW},
-        {.kind = K::AIM, .value = 320, .y = -12, .slopes = {0.1f, -0.0f, 1e-45f}},
-        {.kind = K::AIM, .value = -1, .y = 4000, .slopes = {nan, -inf, inf}},
-        {.kind = K::AIM,
-         .value = 0,
-         .y = 0,
-         .slopes = {std::numeric_limits<float>::max(), -1.0f / 3.0f, 123456.789f}},
-        {.kind = K::PASS, .value = 0},
-        {.kind = K::LEAVE},
-        {.kind = K::RESUME},
-        {.kind = K::PASS, .value = 3600 * 1000},
-        {.kind = K::LEAVE},
-        {.kind = K::NEXT_LEVEL},
-        {.kind = K::LEAVE},
+    replay.steps.clear();
+    auto add = [&replay](K kind, std::uint32_t value = 0) {
+        replay.steps.push_back({.kind = kind, .value = value});
     };
+    for (K kind : {K::ENTER, K::PASS, K::FIRE, K::TURN_CW, K::TURN_CCW, K::START_TURN_CW,
+                   K::STOP_TURN_CW, K::START_TURN_CCW, K::STOP_TURN_CCW}) {
+        add(kind, kind == K::PASS ? 16 : 0);
+    }
+    replay.addAim({.x = 320, .y = -12, .slopes = {0.1f, -0.0f, 1e-45f}});
+    replay.addAim({.x = -1, .y = 1000000, .slopes = {nan, -inf, inf}});
+    replay.addAim({.x = -1000000,
+                   .y = 0,
+                   .slopes = {std::numeric_limits<float>::max(), -1.0f / 3.0f, 123456.789f}});
+    add(K::PASS, 0);
+    add(K::LEAVE);
+    add(K::RESUME);
+    add(K::PASS, 1000);
+    add(K::LEAVE);
+    add(K::NEXT_LEVEL);
+    add(K::LEAVE);
     replay.end = {.gameOver = true, .score = 40, .levels = 2, .life = -3};
 
     const std::string text = replay.toText();
@@ -112,12 +108,18 @@ TEST(Replay, EveryStepReadsBackAsWritten) {
         const Replay::Step& got = back.steps[i];
         EXPECT_EQ(got.kind, want.kind) << i;
         EXPECT_EQ(got.value, want.value) << i;
-        EXPECT_EQ(got.y, want.y) << i;
+        if (want.kind != Replay::Kind::AIM) {
+            continue;
+        }
+        const Replay::Aim& wantAim = replay.aimOf(want);
+        const Replay::Aim& gotAim = back.aimOf(got);
+        EXPECT_EQ(gotAim.x, wantAim.x) << i;
+        EXPECT_EQ(gotAim.y, wantAim.y) << i;
         for (int s = 0; s < 3; ++s) {
-            if (std::isnan(want.slopes[s])) {
-                EXPECT_TRUE(std::isnan(got.slopes[s])) << i;
+            if (std::isnan(wantAim.slopes[s])) {
+                EXPECT_TRUE(std::isnan(gotAim.slopes[s])) << i;
             } else {
-                EXPECT_EQ(bits(got.slopes[s]), bits(want.slopes[s])) << i << " " << s;
+                EXPECT_EQ(bits(gotAim.slopes[s]), bits(wantAim.slopes[s])) << i << " " << s;
             }
         }
     }
@@ -136,6 +138,13 @@ TEST(Replay, EveryStepReadsBackAsWritten) {
     Replay fromCrlf;
     ASSERT_EQ(Replay::fromText(crlf, fromCrlf), "");
     EXPECT_EQ(fromCrlf.toText(), text);
+
+    // And on one whose lines end in CR alone.
+    std::string cr = text;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    Replay fromCr;
+    ASSERT_EQ(Replay::fromText(cr, fromCr), "");
+    EXPECT_EQ(fromCr.toText(), text);
 }
 
 TEST(Replay, BadTextIsRefusedWithWhatIsWrong) {
@@ -192,7 +201,7 @@ TEST(Replay, BadTextIsRefusedWithWhatIsWrong) {
         {"bad number",
          replaced(g, "COW_RADIUS 3", "COW_RADIUS big"),
          "COW_RADIUS",
-         {"COW_RADIUS: not a number"}},
+         {"COW_RADIUS: it must be a number"}},
         {"reference to another key",
          replaced(g, "COW_RADIUS 3", "COW_RADIUS 3::WORLD_LIFE::"),
          "COW_RADIUS",
@@ -200,29 +209,61 @@ TEST(Replay, BadTextIsRefusedWithWhatIsWrong) {
         {"bad frame",
          replaced(g, "0,0,0 0,0,-1 0,1,0", "0,0,0 0,0,-1"),
          "PLAYER_XYZ",
-         {"PLAYER_XYZ_FACE_UP: three points are needed"}},
+         {"PLAYER_XYZ_FACE_UP: three points of three numbers are needed"}},
         {"bad text value",
          replaced(g, "GAME_STYLE Classic", "GAME_STYLE Clas/sic"),
          "GAME_STYLE",
          {"GAME_STYLE: letters, digits"}},
         {"level out of range",
-         replaced(g, "MAX_LEVEL 2", "MAX_LEVEL 10001"),
+         replaced(g, "MAX_LEVEL 2", "MAX_LEVEL 1001"),
          "MAX_LEVEL",
-         {"MAX_LEVEL: out of range"}},
+         {"MAX_LEVEL: it must be a whole number from 0 to 1000"}},
+        // What the game refuses to start with, the reader refuses too.
+        {"not wholly a number",
+         replaced(g, "EXTRA_COWS_MULT 1", "EXTRA_COWS_MULT 3abc"),
+         "EXTRA_COWS_MULT",
+         {"EXTRA_COWS_MULT: it must be a whole number from 0 to 1000"}},
+        {"ammunition beyond int",
+         replaced(g, "PLAYER_START_AMMO 5", "PLAYER_START_AMMO 2147483647"),
+         "PLAYER_START_AMMO",
+         {"PLAYER_START_AMMO: it must be a whole number from 0 to 1000000"}},
+        {"ammunition multiplier",
+         replaced(g, "EXTRA_AMMO_MULT 2", "EXTRA_AMMO_MULT 3e38"),
+         "EXTRA_AMMO_MULT",
+         {"EXTRA_AMMO_MULT: it must be a number from 0 to 1000"}},
+        {"cannon limit",
+         replaced(g, "PLAYER_MIN_ANGLE -60", "PLAYER_MIN_ANGLE -1e30"),
+         "PLAYER_MIN_ANGLE",
+         {"it must be a number from -360 to 360"}},
+        {"badger flight",
+         replaced(g, "BADGER_ALIVE_TIME 2000", "BADGER_ALIVE_TIME 99999999999"),
+         "BADGER_ALIVE_TIME",
+         {"it must be a whole number from 0 to 60000"}},
+        {"hexadecimal",
+         replaced(g, "COW_RADIUS 3", "COW_RADIUS 0x10"),
+         "COW_RADIUS",
+         {"it must be a number"}},
+        {"wave beyond the game's bound",
+         replaced(g, "HERD_WAVES_1 4:2", "HERD_WAVES_1 10001:2"),
+         "10001:2",
+         {"the number of cows must be a whole number from 0 to 10000"}},
         {"bad herd table",
          replaced(g, "HERD_WAVES_1 4:2", "HERD_WAVES_1 4:2:1"),
          "4:2:1",
-         {"HERD_WAVES_1: the wave \"4:2:1\" is not <cows>:<seconds>"}},
+         {"HERD_WAVES_1: \"4:2:1\" is not <cows>:<seconds>"}},
         {"negative herd",
          replaced(g, "HERD_WAVES_1 4:2", "HERD_WAVES_1 -4:2"),
          "-4:2",
-         {"\"-4:2\" is not <cows>:<seconds>"}},
+         {"\"-4:2\": the number of cows must be"}},
         {"bad seed", replaced(g, "seed 1234", "seed -1"), "seed", {"expected \"seed <number>\""}},
-        {"negative pass", head + replaced(tail, "16", "-16"), "-16", {"\"-16\" is not a step"}},
-        {"pass over an hour",
-         head + replaced(tail, "16", "3600001"),
-         "3600001",
-         {"\"3600001\" is not a step"}},
+        {"negative pass",
+         head + replaced(tail, "16", "-16"),
+         "-16",
+         {"\"-16\": a pass lasts 0 to 1000 ms"}},
+        {"pass over a second",
+         head + replaced(tail, "16", "1001"),
+         "1001",
+         {"\"1001\": a pass lasts 0 to 1000 ms"}},
         {"pass beyond a long",
          head + replaced(tail, "16", "99999999999999999999"),
          "9999",
@@ -230,11 +271,15 @@ TEST(Replay, BadTextIsRefusedWithWhatIsWrong) {
         {"aim short of a slope",
          head + replaced(tail, "16", "aim 1 2 0x0p+0 0x0p+0"),
          "aim",
-         {"\"aim 1 2 0x0p+0 0x0p+0\" is not a step"}},
+         {"\"aim 1 2 0x0p+0 0x0p+0\" is not \"aim X Y SX SY SZ\""}},
         {"aim with a bad slope",
          head + replaced(tail, "16", "aim 1 2 0x0p+0 0x0p+0 up"),
          "aim",
-         {"is not a step"}},
+         {"is not \"aim X Y SX SY SZ\""}},
+        {"pointer far out",
+         head + replaced(tail, "16", "aim 1000001 2 0x0p+0 0x0p+0 0x0p+0"),
+         "aim",
+         {"the pointer is more than 1000000 pixels out"}},
         {"action with a field",
          head + replaced(tail, "16", "fire 1"),
          "fire",
