@@ -404,6 +404,13 @@ TEST(Startup, HelpVersionAndMistakenOptionsEndBeforeAnyWindow) {
         {{"--volume"}, {}, 2, {}, {"unknown option \"--volume\"", "Usage: tarvel"}},
         {{"--data"}, {}, 2, {}, {"the option --data needs a folder", "Usage: tarvel"}},
         {{"--fullscreen=yes"}, {}, 2, {}, {"the option --fullscreen takes no value"}},
+        {{"==5"}, {}, 2, {}, {"\"==5\" is not used: a KEY==value pair needs its key", "Usage"}},
+        {{" == "}, {}, 2, {}, {"\" == \" is not used", "Usage: tarvel"}},
+        {{"--record", "a.tvr", "--replay=b.tvr"},
+         {},
+         2,
+         {},
+         {"--record and --replay cannot go together", "Usage: tarvel"}},
         // A replay to watch is read before any window: one that cannot be played says why.
         {{"--record"}, {}, 2, {}, {"the option --record needs a file", "Usage: tarvel"}},
         {{"--replay", "nothing.tvr"},
@@ -905,6 +912,62 @@ TEST(Startup, TextsThatAreNoUtf8AreShownRepairedAndNamedOnce) {
         << result.errors;
     EXPECT_EQ(occurrences(result.errors, "HUD_SCORE_TEXT in " + settingsFile(dir) + notText), 1u)
         << result.errors;
+}
+
+// tarvel-sim takes its options as the game does, refuses what it cannot play before playing,
+// and says when a replay parts from its recording.
+TEST(Startup, TheSimulatorRefusesWhatItCannotPlayAndNamesADifference) {
+    TestSupport::TempDir dir;
+    const std::string golden = TestSupport::readFile(TestSupport::dataPath("replays/golden.tvr"));
+    ASSERT_FALSE(golden.empty());
+    auto edited = [&golden](const std::string& from, const std::string& to) {
+        std::string text = golden;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    // A level's end recorded where the game played is still in its level: once played as two
+    // hundred level ends, which counted as levels completed beside a recording of none.
+    std::string levelEnds;
+    for (int i = 0; i < 200; ++i) {
+        levelEnds += "next-level\n";
+    }
+    dir.write("early.tvr", edited("\nenter\n", "\nenter\n" + levelEnds));
+    dir.write("long.tvr", edited("\nenter\n", "\nenter\n3600000\n"));
+    const std::string data = "--data=" + std::string(TARVEL_DATA_DIR);
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> words;
+    } cases[] = {
+        {{"--turbo"}, 2, {"unknown option \"--turbo\"", "usage: tarvel-sim"}},
+        {{"--games=0"}, 2, {"the option --games does not take \"0\""}},
+        {{"==5"}, 2, {"\"==5\" is not KEY==value"}},
+        {{"--replay", "early.tvr", "--games", "2"}, 2, {"--replay", "it takes no --games"}},
+        {{"--replay", "early.tvr", "--record=x.tvr"}, 2, {"it takes no --record"}},
+        // Once endless searches of the built-in player.
+        {{data, "PLAYER_MIN_ANGLE==-1e30"},
+         2,
+         {"PLAYER_MIN_ANGLE == -1e30: it must be a number from -360 to 360"}},
+        {{data, "BADGER_ALIVE_TIME==99999999999"},
+         2,
+         {"BADGER_ALIVE_TIME == 99999999999: it must be a whole number from 0 to 60000"}},
+        {{data, "--replay", "long.tvr"}, 1, {"\"3600000\": a pass lasts 0 to 1000 ms"}},
+        {{data, "--replay", "early.tvr"},
+         3,
+         {"the recorded game goes on to its next level, the game played has not ended its level"}},
+        {{data, "--games=1", "--levels=1"}, 0, {"tarvel-sim: 1 games of at most 1 levels"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result result = runTarvel(dir, c.args, false, {}, TARVEL_SIM_BINARY);
+        EXPECT_EQ(result.status, c.status) << result.errors << result.output;
+        for (const std::string& words : c.words) {
+            EXPECT_NE((result.errors + result.output).find(words), std::string::npos)
+                << words << "\n"
+                << result.errors << result.output;
+        }
+    }
 }
 
 } // namespace

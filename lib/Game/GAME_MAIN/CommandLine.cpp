@@ -138,6 +138,16 @@ CommandLine readCommandLine(int argc, char** argv, const std::string& settingsPr
             return line;
         }
     }
+    // Watching a recorded game plays no game of the player's to record.
+    const auto given = [&line](const char* key) {
+        return std::any_of(line.optionPairs.begin(), line.optionPairs.end(),
+                           [key](const auto& pair) { return pair.first == key; });
+    };
+    if (given("RECORD_FILE") && given("REPLAY_FILE")) {
+        line.problem = "--record and --replay cannot go together: watching a recorded game "
+                       "records nothing";
+        return line;
+    }
     std::size_t next = 0;
     if (next < rest.size() &&
         std::filesystem::path(rest[next]).filename().string().starts_with(settingsPrefix)) {
@@ -150,8 +160,12 @@ CommandLine readCommandLine(int argc, char** argv, const std::string& settingsPr
     for (; next < rest.size(); ++next) {
         const std::string& arg = rest[next];
         std::vector<std::string> pair;
-        if (Util::splitString(arg, CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2) {
+        if (Util::splitString(arg, CFG::KEY_VALUE_SEPARATOR, pair, true, true) == 2 &&
+            !pair[0].empty()) {
             line.pairs.emplace_back(pair[0], pair[1]);
+        } else if (pair.size() == 2) {
+            line.problem = "\"" + arg + "\" is not used: a KEY==value pair needs its key";
+            return line;
         } else if (pair.size() == 1 && arg.ends_with(".cfg")) {
             line.problem = "\"" + arg + "\" is not used: one extra .cfg file may be named, " +
                            "before any KEY==value pair";
