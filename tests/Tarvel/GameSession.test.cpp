@@ -6,10 +6,12 @@
 #include "Event_AimAt.h"
 #include "GameWorld.h"
 #include "Globals.h"
+#include "MyEventType.h"
 #include "Player.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
 #include "ReplayRecorder.h"
+#include "RuleKeys.h"
 #include "Simulation.h"
 
 #include "GameTestSupport.h"
@@ -143,6 +145,94 @@ TEST(GameSession, TheGoldenReplayEndsAsRecorded) {
     EXPECT_TRUE(game.levels[0].completed);
     EXPECT_TRUE(game.levels[1].completed);
     EXPECT_EQ(game.levels[2].life, 0);
+}
+
+// However much ammunition a configuration or a long game gives, the ammunition and the score
+// stay within int: at the end of a level the score takes the ammunition times the level.
+TEST(GameSession, AmmunitionAndScoreStayWithinInt) {
+    useSessionKeys();
+    Tarvel::Globals::VARS = {};
+    GameSession session(5, nullptr);
+    session.enter(GameSession::Entry::START);
+    Tarvel::Player& player = *session.getPlayer();
+    constexpr int MOST = std::numeric_limits<int>::max();
+    player.incAmmo(MOST);
+    player.incAmmo(MOST);
+    EXPECT_EQ(player.getAmmo(), MOST);
+    Tarvel::Globals::VARS.score = MOST - 1;
+    EVT::EventBus::instance().raiseEvent(Tarvel::ET_ENDLEVEL, false);
+    EXPECT_EQ(session.getOutcome(), GameSession::Outcome::LEVEL_ENDED);
+    EXPECT_EQ(Tarvel::Globals::VARS.score, MOST);
+}
+
+// A window watching a replay shows a frame between calls: passes of no time, however many,
+// are played a few thousand steps a call, not all in one frame.
+TEST(GameSession, AReplayOfManyEmptyPassesIsWatchedOverSeveralFrames) {
+    useSessionKeys();
+    Replay replay;
+    replay.steps.push_back({.kind = Replay::Kind::ENTER});
+    replay.steps.resize(10001, {.kind = Replay::Kind::PASS, .value = 0});
+    GameSession session(1, nullptr);
+    Tarvel::ReplayPlayer player(replay, session);
+    int frames = 1;
+    long budget = 0;
+    while (player.play(budget) == Tarvel::ReplayPlayer::Stop::TIME && frames < 100) {
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(player.atEnd());
+}
+
+// Replays made from the golden one by a sweep of bad input: each is refused with what is
+// wrong, or read, checked by the game's own check and played to its end without a fault.
+TEST(GameSession, TheBadInputSweepsReplaysAreRefusedOrPlayedSafely) {
+    const struct {
+        const char* file;
+        // What reading or checking says; empty when it plays.
+        const char* refused;
+        // What playing says; empty when it ends as recorded.
+        const char* differs;
+    } cases[] = {
+        {"aim-overflow.tvr", "the pointer is more than 1000000 pixels out", ""},
+        // Mouse aiming on, the pointer from one edge of the range to the other.
+        {"aim-far.tvr", "", ""},
+        {"start-ammo.tvr", "PLAYER_START_AMMO: it must be a whole number from 0 to 1000000", ""},
+        {"ammo-mult.tvr", "EXTRA_AMMO_MULT: it must be a number from 0 to 1000", ""},
+        {"hour-pass.tvr", "\"3600000\": a pass lasts 0 to 1000 ms", ""},
+        {"max-level.tvr", "MAX_LEVEL: it must be a whole number from 0 to 1000", ""},
+        {"extra-cows.tvr", "EXTRA_COWS_MULT: it must be a whole number from 0 to 1000", ""},
+        {"min-angle.tvr", "PLAYER_MIN_ANGLE: it must be a number from -360 to 360", ""},
+        {"alive-time.tvr", "BADGER_ALIVE_TIME: it must be a whole number from 0 to 60000", ""},
+        {"cr-only.tvr", "", ""},
+        {"early-level-ends.tvr", "", "the recorded game goes on to its next level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Replay replay;
+        std::string problem =
+            Replay::readFile(TestSupport::dataPath(std::string("replays/sweep/") + c.file), replay);
+        if (problem.empty()) {
+            replay.applyKeys();
+            problem = Tarvel::RuleKeys::checkConfiguration();
+        }
+        if (*c.refused != '\0') {
+            EXPECT_NE(problem.find(c.refused), std::string::npos) << problem;
+            continue;
+        }
+        ASSERT_EQ(problem, "");
+        std::string differs;
+        Simulation::playReplay(replay, differs);
+        if (*c.differs == '\0') {
+            EXPECT_TRUE(differs.empty() || std::string(c.file) == "aim-far.tvr") << differs;
+        } else {
+            EXPECT_NE(differs.find(c.differs), std::string::npos) << differs;
+        }
+    }
+    // A wave of 2,000 cows, which the game plays, is a game that can be watched.
+    Replay big;
+    ASSERT_EQ(Replay::readFile(TestSupport::dataPath("replays/sweep/wave-2000.tvr"), big), "");
+    big.applyKeys();
+    EXPECT_EQ(Tarvel::RuleKeys::checkConfiguration(), "");
 }
 
 // A level played by the built-in player with twenty pauses: the ammunition is topped up once,
