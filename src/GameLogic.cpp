@@ -33,7 +33,6 @@
 #include "ReplayRecorder.h"
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
-#include "Util/ConversionError.h"
 #include "Util/Fatal.h"
 #include "Util/Warning.h"
 
@@ -314,12 +313,7 @@ void GameLogic::saveRecording() {
     if (!cfg.getFlag("RECORD_REPLAYS") || settings.empty()) {
         return;
     }
-    int keep = 0;
-    try {
-        keep = cfg.getNumber<int>("REPLAYS_KEPT");
-    } catch (const Util::ConversionError&) {
-        Util::warnOnce("REPLAYS_KEPT is not a number; only the best game is kept");
-    }
+    const int keep = ReplayFolder::keptCount(cfg.get("REPLAYS_KEPT"));
     const std::string folder = (std::filesystem::path(settings).parent_path() / "replays").string();
     if (const std::string problem = ReplayFolder(folder, keep).save(replay, ReplayFolder::now());
         !problem.empty()) {

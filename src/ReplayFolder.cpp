@@ -2,6 +2,8 @@
 
 #include "Files/ReplaceFile.h"
 #include "Replay.h"
+#include "Util/StringUtils.h"
+#include "Util/Warning.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +51,23 @@ ReplayFolder::ReplayFolder(std::string folder, int keep)
 
 std::string ReplayFolder::gameFileName(const std::string& when) {
     return GAME_PREFIX + when + SUFFIX;
+}
+
+int ReplayFolder::keptCount(const std::string& value) {
+    const std::string text = Util::trim(value);
+    int count = -1;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(first, last, count);
+    // from_chars reads a sign too, but no count has one.
+    if (first != last && std::isdigit(static_cast<unsigned char>(*first)) != 0 &&
+        error == std::errc() && ptr == last) {
+        return count;
+    }
+    Util::warnOnce((text.empty() ? std::string("REPLAYS_KEPT has no value")
+                                 : "REPLAYS_KEPT == " + value + " is not a count of games") +
+                   "; the newest " + std::to_string(DEFAULT_KEPT) + " are kept");
+    return DEFAULT_KEPT;
 }
 
 std::string ReplayFolder::now() {

@@ -12,6 +12,8 @@ struct Replay;
 class ReplayFolder {
 public:
     static constexpr const char* BEST_FILE = "best.tvr";
+    // The games kept besides the best when the configuration gives no count.
+    static constexpr int DEFAULT_KEPT = 10;
 
     // keep: how many games to keep besides the best (0 keeps only the best).
     ReplayFolder(std::string folder, int keep);
@@ -22,6 +24,11 @@ public:
 
     // The file name of a game that ended at the given local time ("YYYYMMDD-HHMMSS").
     static std::string gameFileName(const std::string& when);
+    // How many games the value of "REPLAYS_KEPT" keeps: a count, 0 or more, as written. A
+    // value that is no count ("-1", "abc", "3x", one too large) keeps DEFAULT_KEPT, and the
+    // error stream says so once, naming the key: a slip in the settings never costs the
+    // player's games.
+    static int keptCount(const std::string& value);
     // The local time now, as file names use it.
     static std::string now();
 
