@@ -1,6 +1,7 @@
 #include "KeyBindings.h"
 
 #include "CFG/Global.h"
+#include "CFG/Info.h"
 #include "Devices/JoypadStrings.h"
 #include "Devices/KeyboardStrings.h"
 #include "EVT/Event_Key.h"
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Tarvel {
 
@@ -103,6 +107,90 @@ std::string joypadName(int flag) {
     return "Joypad " + Devices::JoypadStrings::instance().jpadMapping().toText(flag);
 }
 
+// Where the action's list was written, for a warning: the command line, the settings file (which
+// the overriding store is read from) or the game's configuration.
+std::string whereWritten(const KeyBindings::Action& action) {
+    std::string before;
+    if (CFG::getBeforeRunOverride(action.settingsKey, before)) {
+        return "on the command line";
+    }
+    if (CFG::getDefaultOverrides()->get(action.settingsKey).empty()) {
+        return "in the game's configuration";
+    }
+    const std::string file = CFG::get("SETTINGS_FILE");
+    return file.empty() ? "in the settings" : "in the settings file " + file;
+}
+
+std::string labelOf(const KeyBindings::Action& action) {
+    const std::string label = CFG::get(action.labelKey);
+    return label.empty() ? action.settingsKey : label;
+}
+
+bool contains(const std::vector<unsigned char>& keys, unsigned char key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// The player's lists of every action, without the keys that another action has: a key that
+// another action's list names, or that the layout gives another action without a list, is
+// refused as the keys page refuses it, so one press never does two things. A list written by
+// hand may hold such a key; a warning names it, both actions and where the list was written.
+// A list left empty gives its action the layout's keys, which may refuse keys of other lists
+// in turn, so the refusing goes on until nothing changes. A key named twice in one list is
+// harmless, and Escape, which Pause keeps only while no other list names it, never clashes.
+std::vector<std::vector<unsigned char>> chosenLists(const Input::SwitchController& switches) {
+    const std::vector<KeyBindings::Action>& all = KeyBindings::actions();
+    std::vector<std::vector<unsigned char>> lists;
+    std::vector<std::vector<unsigned char>> layoutKeys(all.size());
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        lists.push_back(KeyBindings::chosenKeys(all[index]));
+        const int id = eventId(all[index]);
+        for (int number = 1; id != 0 && number <= switches.getNumSwitches(); ++number) {
+            const Input::Switch* item = switches.getSwitch(number);
+            if (item->getPressActionId().getId() == id &&
+                item->getTriggerId().getType() == Input::TriggerId::KEY) {
+                layoutKeys[index].push_back(item->getTriggerId().getKey());
+            }
+        }
+    }
+    const auto has = [&](std::size_t index, unsigned char key) {
+        return !all[index].settingsKey.empty() &&
+               contains(lists[index].empty() ? layoutKeys[index] : lists[index], key);
+    };
+    struct Refusal {
+        std::size_t action;
+        unsigned char key;
+        std::size_t other;
+    };
+    std::vector<Refusal> refusals;
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::vector<std::vector<unsigned char>> next = lists;
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            for (const unsigned char key : lists[index]) {
+                for (std::size_t other = 0; other < all.size(); ++other) {
+                    if (other != index && has(other, key)) {
+                        refusals.push_back({index, key, other});
+                        std::erase(next[index], key);
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+        }
+        lists = std::move(next);
+    }
+    for (const Refusal& refusal : refusals) {
+        const KeyBindings::Action& action = all[refusal.action];
+        const std::string label = labelOf(action);
+        Util::warnOnce(action.settingsKey + " == " + CFG::get(action.settingsKey) + " " +
+                       whereWritten(action) + ": " + keyName(refusal.key) + " is a key of " +
+                       labelOf(all[refusal.other]) + " too, so " + label +
+                       (lists[refusal.action].empty() ? " keeps the input layout's keys"
+                                                      : " does not take it"));
+    }
+    return lists;
+}
+
 } // namespace
 
 const std::vector<KeyBindings::Action>& KeyBindings::actions() {
@@ -151,10 +239,7 @@ bool KeyBindings::keepsKey(const Action& action, unsigned char key) {
 
 void KeyBindings::apply(Input::SwitchController& switches) {
     const std::vector<Action>& all = actions();
-    std::vector<std::vector<unsigned char>> chosen;
-    for (const Action& action : all) {
-        chosen.push_back(chosenKeys(action));
-    }
+    const std::vector<std::vector<unsigned char>> chosen = chosenLists(switches);
     for (std::size_t index = 0; index < all.size(); ++index) {
         const std::vector<unsigned char>& list = chosen[index];
         const Action& action = all[index];

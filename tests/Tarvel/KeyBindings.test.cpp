@@ -221,4 +221,74 @@ TEST_F(KeyBindingsTest, ReadsListsAsWritten) {
     EXPECT_EQ(KeyBindings::chosenKeys(fire), Keys{','});
 }
 
+// A key that another action has, written into a list by hand, is refused as the keys page
+// refuses it, so one press never does two things: the warning names the key, both actions and
+// the file, and an action left without keys has the layout's. Refusing can give an action the
+// layout's keys back, which are then another list's clash.
+TEST_F(KeyBindingsTest, AKeyAnotherActionHasIsRefused) {
+    const std::string file = "/home/player/.config/tarvel/SETTINGS_tarvel.cfg";
+    GameTest::setKeys({{"SETTINGS_FILE", file},
+                       {"CONTROLS_TURN_LEFT", "Turn left"},
+                       {"CONTROLS_FIRE", "Fire"},
+                       {"CONTROLS_PAUSE", "Pause"}});
+    const std::string in = " in the settings file " + file + ": ";
+    const struct {
+        const char* what;
+        GameTest::Keys keys;
+        std::string fire, turnLeft, pause;
+        Strings warnings;
+    } cases[] = {
+        {"fire on the pause key",
+         {{"KEY_FIRE", "p"}},
+         "Space, Left mouse button, Joypad button 1",
+         "Left, A, Joypad left",
+         "P, Escape, Joypad button 2",
+         {"KEY_FIRE == p" + in + "P is a key of Pause too, so Fire keeps the input layout's keys"}},
+        {"fire on a turn key, beside a key of its own",
+         {{"KEY_FIRE", "a, k"}},
+         "K, Left mouse button, Joypad button 1",
+         "Left, A, Joypad left",
+         "P, Escape, Joypad button 2",
+         {"KEY_FIRE == a, k" + in + "A is a key of Turn left too, so Fire does not take it"}},
+        {"one key in two lists",
+         {{"KEY_FIRE", "k"}, {"KEY_TURN_LEFT", "LEFT, k"}},
+         "Space, Left mouse button, Joypad button 1",
+         "Left, Joypad left",
+         "P, Escape, Joypad button 2",
+         {"KEY_TURN_LEFT == LEFT, k" + in + "K is a key of Fire too, so Turn left does not take it",
+          "KEY_FIRE == k" + in +
+              "K is a key of Turn left too, so Fire keeps the input layout's "
+              "keys"}},
+        {"a refusal that gives the layout's keys back",
+         {{"KEY_PAUSE", "SPACE"}, {"KEY_TURN_LEFT", "p"}},
+         "Space, Left mouse button, Joypad button 1",
+         "Left, A, Joypad left",
+         "P, Escape, Joypad button 2",
+         {"KEY_PAUSE == SPACE" + in +
+              "Space is a key of Fire too, so Pause keeps the input layout's keys",
+          "KEY_TURN_LEFT == p" + in +
+              "P is a key of Pause too, so Turn left keeps the input layout's keys"}},
+        {"a key twice in one list",
+         {{"KEY_FIRE", "k, k"}},
+         "K, Left mouse button, Joypad button 1",
+         "Left, A, Joypad left",
+         "P, Escape, Joypad button 2",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearKeys();
+        const TestSupport::ErrorCapture errors;
+        GameTest::setKeys(c.keys);
+        EXPECT_EQ(listed("FIRE"), c.fire);
+        EXPECT_EQ(listed("START_TURN_CCW"), c.turnLeft);
+        EXPECT_EQ(listed("PAUSE"), c.pause);
+        std::string expected;
+        for (const std::string& warning : c.warnings) {
+            expected += "WARNING: " + warning + "\n";
+        }
+        EXPECT_EQ(errors.text(), expected);
+    }
+}
+
 } // namespace
