@@ -256,6 +256,9 @@ void Settings::setHighScoreName(int index, const std::string& name) {
 }
 
 bool Settings::saveToFile(const std::string& fileName) {
+    if (m_fileLeftAlone) {
+        return false;
+    }
     int width = 0;
     int height = 0;
     getScreenSize(width, height);
@@ -382,6 +385,10 @@ void Settings::saveAtExit() {
 
 bool Settings::isSavedAtExit() const {
     return m_savedAtExit;
+}
+
+void Settings::leaveFileAlone() {
+    m_fileLeftAlone = true;
 }
 
 } // namespace Tarvel

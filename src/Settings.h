@@ -91,6 +91,9 @@ public:
     // loop saves this way too unless the exit state has.
     void saveAtExit();
     bool isSavedAtExit() const;
+    // A run that only watches a replay leaves the settings file as it is: from here on
+    // saveToFile writes nothing, whatever ends the run.
+    void leaveFileAlone();
 
 private:
     // Takes the game manager from Globals and the window sizes from its window application.
@@ -116,6 +119,7 @@ private:
     // The settings keys the player changed this run; they are saved with their current values.
     std::set<std::string> m_chosen;
     bool m_savedAtExit = false;
+    bool m_fileLeftAlone = false;
     HighScores m_highScores;
     // Once the table changes, all of it is saved.
     bool m_highScoresChanged = false;

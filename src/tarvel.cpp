@@ -59,6 +59,9 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
     auto* logic = new Game::LogicController();
     logic->add("INIT", new Tarvel::InitLogic(&manager), {});
     if (replay) {
+        // Watching writes nothing of the player's. After the init state, which hands the
+        // settings their game manager.
+        Tarvel::Settings::instance().leaveFileAlone();
         logic->add("SPLASH", new Tarvel::SplashLogic(),
                    {{Game::LogicController::ANY_CODE, "RUNNING"}});
     } else {

@@ -970,4 +970,58 @@ TEST(Startup, TheSimulatorRefusesWhatItCannotPlayAndNamesADifference) {
     }
 }
 
+// Watching a replay to its end leaves everything of the player's as it was: a settings file
+// stays byte for byte, comments and all, none is made where there was none, and no replays
+// folder appears.
+TEST(Startup, WatchingAReplayWritesNothing) {
+    const std::string settings = "# my own words\nMUSIC_ON == NO\nMY_KEY == mine\n";
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "a settings file" : "no settings file");
+        TestSupport::TempDir dir;
+        const std::vector<std::string> args = {
+            "SPLASH_FADE_START_DELAY==100", "SPLASH_FADE_DURATION==100", "--replay",
+            TestSupport::dataPath("replays/short-game-over.tvr")};
+        GameRun game(dir, settings, args, [given](const TestSupport::TempDir& data) {
+            if (!given) {
+                std::filesystem::remove(settingsFile(data));
+            }
+        });
+        ASSERT_TRUE(game.waitFor("ENDLEVEL -> EXIT")) << game.errors();
+        const Result result = game.finish();
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.errors.find("did not play as it was recorded"), std::string::npos)
+            << result.errors;
+        if (given) {
+            EXPECT_EQ(TestSupport::readFile(settingsFile(dir)), settings);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(settingsFile(dir)));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.file("config/tarvel/replays")));
+    }
+}
+
+// A style given for one run chooses nothing for later runs, not even by way of the options
+// page, which saves when it is left: the style and mouse aiming saved are the lower layers'.
+TEST(Startup, AGameStyleForOneRunIsNotSaved) {
+    TestSupport::TempDir dir;
+    GameRun game(dir, "MY_KEY == mine\n",
+                 {"SPLASH_FADE_START_DELAY==100", "GAME_STYLE==HEADTRACKER"});
+    ASSERT_TRUE(game.waitFor("MENU: TARVEL | 0: Start game")) << game.errors();
+    ASSERT_TRUE(game.tap("Down", "MENU: TARVEL | 1: Options")) << game.errors();
+    ASSERT_TRUE(game.tap("Return", "MENU: Options | 0:")) << game.errors();
+    ASSERT_TRUE(game.tap("Down", "MENU: Options | 1: Game style = HEADTRACKER")) << game.errors();
+    ASSERT_TRUE(game.tap("Escape", "MENU: TARVEL | 1: Options")) << game.errors();
+    for (const char* item : {"2: High scores", "3: Controls", "4: Quit"}) {
+        ASSERT_TRUE(game.tap("Down", std::string("MENU: TARVEL | ") + item)) << game.errors();
+    }
+    ASSERT_TRUE(game.tap("Return", "-> EXIT")) << game.errors();
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string settings = TestSupport::readFile(settingsFile(dir));
+    EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
+    EXPECT_EQ(savedValue(settings, "MOUSE_AIM_ON"), "NO") << settings;
+    EXPECT_EQ(settings.find("HEADTRACKER"), std::string::npos) << settings;
+    EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
+}
+
 } // namespace
