@@ -15,7 +15,6 @@
 #include "Globals.h"
 #include "ModelSys/ModelSystemFacade.h"
 #include "Render/I_RenderController.h"
-#include "RuleKeys.h"
 #include "ScreenAreaRenderer.h"
 #include "Settings.h"
 #include "ShaderProgramMaker.h"
@@ -76,11 +75,6 @@ void InitLogic::onEnter(const std::string&, const std::string&) {
     // The services exist once per run.
     if (m_modelSystem) {
         return;
-    }
-    // The program checks the rules before its window opens; this guards any other way in. A
-    // herd table that cannot be read would otherwise stop the game only when its level comes.
-    if (const std::string problem = RuleKeys::checkConfiguration(); !problem.empty()) {
-        FATAL_ABORT("The rules cannot be played: " + problem);
     }
     Globals& globals = Globals::instance();
     const CFG::InfoParser& cfg = CFG::parser();

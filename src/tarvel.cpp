@@ -15,6 +15,7 @@
 #include "SplashLogic.h"
 
 #include "CFG/Global.h"
+#include "CFG/InfoParser.h"
 
 #include <memory>
 
@@ -29,7 +30,10 @@ std::string prepareMainRun() {
     const std::string file = CFG::get("REPLAY_FILE");
     if (file.empty()) {
         // A rule that cannot be played is found before the window opens, whichever style and
-        // life option the player chooses.
+        // life option the player chooses. A run that only reports its start-up plays no game.
+        if (CFG::parser().getFlag("STARTUP_REPORT_EXIT")) {
+            return "";
+        }
         const std::string problem = Tarvel::RuleKeys::checkConfiguration();
         return problem.empty() ? problem : "the rules cannot be played: " + problem;
     }

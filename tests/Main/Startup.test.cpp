@@ -744,8 +744,8 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          {"HERD_WAVES_0==1:-8, 1:1"},
          "",
          {},
-         ABORTED,
-         {"ABORT: Invalid herd table: HERD_WAVES_0 == 1:-8, 1:1 (level 0, style Classic): "
+         1,
+         {"tarvel: the rules cannot be played: HERD_WAVES_0 == 1:-8, 1:1 (level 0): "
           "\"1:-8\": the duration must be"}},
         {"a wave that is no wave, in a style not being played",
          {},
@@ -753,8 +753,9 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          [](const TestSupport::TempDir& dir) {
              replaceIn(dir, "tarvel.cfg", "Stampede == 7:5, 9:6,", "Stampede == 7:5, 9,");
          },
-         ABORTED,
-         {"HERD_WAVES_3 == 7:5, 9, 0:2, 14:7 (level 3, style Stampede): \"9\" is not"}},
+         1,
+         {"HERD_WAVES_3 == 7:5, 9, 0:2, 14:7 (level 3): \"9\" is not <cows>:<seconds> (game "
+          "style Stampede"}},
         {"a missing picture",
          {},
          "",
