@@ -419,6 +419,12 @@ TEST(Startup, HelpVersionAndMistakenOptionsEndBeforeAnyWindow) {
          {},
          {"replay " + dir.file("nothing.tvr") + ": no such file"}},
         {{"--replay=tarvel.cfg"}, {}, 1, {}, {dir.file("tarvel.cfg") + ": not a Tarvel replay"}},
+        // A replay holding what the game would not play is refused as the game refuses it.
+        {{"--replay", TestSupport::dataPath("replays/sweep/min-angle.tvr")},
+         {},
+         1,
+         {},
+         {"min-angle.tvr: line 35: PLAYER_MIN_ANGLE: it must be a number from -360 to 360"}},
         {{"--data", "nowhere"}, {}, 1, {}, {"the data folder nowhere (--data) is not there"}},
         {{},
          {"TARVEL_DATA=" + dir.file("tarvel.cfg")},
