@@ -991,6 +991,8 @@ TEST(Startup, WatchingAReplayWritesNothing) {
         GameRun game(dir, settings, args, [given](const TestSupport::TempDir& data) {
             if (!given) {
                 std::filesystem::remove(settingsFile(data));
+                // An earlier version's settings in the data folder are not carried over either.
+                data.write("SETTINGS_tarvel.cfg", "MUSIC_ON == NO\n");
             }
         });
         ASSERT_TRUE(game.waitFor("ENDLEVEL -> EXIT")) << game.errors();

@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -291,8 +292,11 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
         problem = "can't enter the data folder " + places.dataFolder + ": " + std::strerror(errno);
         return false;
     }
-    // Earlier versions kept the settings in the data folder. Help only reads.
-    if (line.settingsFile.empty() && !line.help) {
+    // Earlier versions kept the settings in the data folder. Help and watching a replay only
+    // read.
+    const bool watching = std::any_of(line.optionPairs.begin(), line.optionPairs.end(),
+                                      [](const auto& pair) { return pair.first == "REPLAY_FILE"; });
+    if (line.settingsFile.empty() && !line.help && !watching) {
         if (const std::string carried = GameMain::carryOverSettings(
                 places.dataFolder + "/" + SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
             !carried.empty()) {
