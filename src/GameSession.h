@@ -55,8 +55,7 @@ public:
     // Play stops for something else: the controls go off and let go of what was held.
     void leave();
     // One pass of ms (taken as 0 to MAX_PASS_MS): the clock, the creator, the world, the
-    // cannon. The outcome stays until
-    // the next level is entered; a game over is final.
+    // cannon. The outcome stays until the next level is entered; a game over is final.
     Outcome onUpdate(long ms);
     void handleEvent(EVT::I_Event* event) override;
 

@@ -7,8 +7,6 @@
 #include "GameSession.h"
 #include "GameWorld.h"
 #include "Globals.h"
-#include "MathStuff/PointsString.h"
-#include "MathStuff/PointsStringXY.h"
 #include "MyEventType.h"
 #include "RuleKeys.h"
 #include "Util/ConversionError.h"
@@ -17,9 +15,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>

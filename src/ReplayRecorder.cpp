@@ -5,7 +5,6 @@
 #include "Event_AimAt.h"
 #include "MyEventType.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace Tarvel {
@@ -40,10 +39,8 @@ void ReplayRecorder::left() {
 }
 
 void ReplayRecorder::passed(long ms) {
-    // The session has taken the pass within its bounds.
-    m_replay.steps.push_back(
-        {.kind = Replay::Kind::PASS,
-         .value = static_cast<std::uint32_t>(std::clamp(ms, 0L, GameSession::MAX_PASS_MS))});
+    // The session has taken the pass within 0 to GameSession::MAX_PASS_MS.
+    m_replay.steps.push_back({.kind = Replay::Kind::PASS, .value = static_cast<std::uint32_t>(ms)});
 }
 
 void ReplayRecorder::handleEvent(EVT::I_Event* event) {

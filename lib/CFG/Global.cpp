@@ -3,7 +3,6 @@
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
 #include "Util/Utf8.h"
-#include "Util/Warning.h"
 
 #include <map>
 
@@ -31,13 +30,8 @@ Info* getDefaultOverrides() {
 
 bool addRunOverride(const std::string& key, const std::string& value, bool isText) {
     beforeRunOverrides().try_emplace(key, get(key));
-    if (!isText || Util::isWellFormedUtf8(value)) {
-        return getDefaultOverrides()->add(key, value);
-    }
-    Util::warnOnce(Util::repairedUtf8(key) +
-                   " on the command line is not UTF-8 text: each byte that starts no UTF-8 "
-                   "character reads as U+FFFD");
-    return getDefaultOverrides()->add(key, Util::repairedUtf8(value));
+    return getDefaultOverrides()->add(
+        key, isText ? Util::utf8TextOf(value, key + " on the command line") : value);
 }
 
 bool getBeforeRunOverride(const std::string& key, std::string& before) {

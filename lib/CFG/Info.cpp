@@ -3,7 +3,6 @@
 #include "Files/TextFile.h"
 #include "Util/StringUtils.h"
 #include "Util/Utf8.h"
-#include "Util/Warning.h"
 
 #include <map>
 #include <string_view>
@@ -163,12 +162,7 @@ std::string stripQuotes(const std::string& value) {
 // A font must never be handed bytes that are no UTF-8 (a file saved as Latin-1 holds them), so
 // such a value is read with U+FFFD for each of them and the game maker is told which it was.
 std::string repairedText(std::string value, const std::string& name, const std::string& fileName) {
-    if (fileName.empty() || Util::isWellFormedUtf8(value)) {
-        return value;
-    }
-    Util::warnOnce(Util::repairedUtf8(name) + " in " + Util::repairedUtf8(fileName) +
-                   " is not UTF-8 text: each byte that starts no UTF-8 character reads as U+FFFD");
-    return Util::repairedUtf8(value);
+    return fileName.empty() ? value : Util::utf8TextOf(value, name + " in " + fileName);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Util/Utf8.h"
 
+#include "Util/Warning.h"
+
 #include <locale.h>
 #include <wctype.h>
 
@@ -113,6 +115,15 @@ std::string repairedUtf8(std::string_view text, char32_t replacement) {
         at += c.length;
     }
     return repaired;
+}
+
+std::string utf8TextOf(std::string_view value, const std::string& what) {
+    if (isWellFormedUtf8(value)) {
+        return std::string(value);
+    }
+    warnOnce(repairedUtf8(what) +
+             " is not UTF-8 text: each byte that starts no UTF-8 character reads as U+FFFD");
+    return repairedUtf8(value);
 }
 
 std::string withoutLastCharacter(std::string_view text) {

@@ -35,6 +35,9 @@ bool isWellFormedUtf8(std::string_view text);
 // back as it is. A replacement that is no code point (a surrogate, beyond U+10FFFF) leaves the
 // bytes out.
 std::string repairedUtf8(std::string_view text, char32_t replacement = REPLACEMENT_CHARACTER);
+// The value as UTF-8 text: as it is when it is, or else repaired (U+FFFD for each byte that
+// starts no character), with one warning, once per message, that what names is no UTF-8 text.
+std::string utf8TextOf(std::string_view value, const std::string& what);
 // The text without its last character (a whole UTF-8 sequence, or one byte that starts none).
 std::string withoutLastCharacter(std::string_view text);
 // Whether the code point is a letter or a digit of any script. ASCII is decided here; beyond it

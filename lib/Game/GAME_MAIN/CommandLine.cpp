@@ -128,6 +128,11 @@ bool takeOption(int argc, char** argv, int& i, CommandLine& line) {
 
 } // namespace
 
+bool CommandLine::optionSets(const std::string& key) const {
+    return std::any_of(optionPairs.begin(), optionPairs.end(),
+                       [&key](const auto& pair) { return pair.first == key; });
+}
+
 CommandLine readCommandLine(int argc, char** argv, const std::string& settingsPrefix) {
     CommandLine line;
     std::vector<std::string> rest;
@@ -139,11 +144,7 @@ CommandLine readCommandLine(int argc, char** argv, const std::string& settingsPr
         }
     }
     // Watching a recorded game plays no game of the player's to record.
-    const auto given = [&line](const char* key) {
-        return std::any_of(line.optionPairs.begin(), line.optionPairs.end(),
-                           [key](const auto& pair) { return pair.first == key; });
-    };
-    if (given("RECORD_FILE") && given("REPLAY_FILE")) {
+    if (line.optionSets("RECORD_FILE") && line.optionSets("REPLAY_FILE")) {
         line.problem = "--record and --replay cannot go together: watching a recorded game "
                        "records nothing";
         return line;

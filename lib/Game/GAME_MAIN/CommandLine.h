@@ -20,6 +20,9 @@ struct CommandLine {
     // The keys that the options set for this run, in the order given.
     std::vector<std::pair<std::string, std::string>> optionPairs;
     std::string problem;
+
+    // Whether an option sets the key for this run.
+    bool optionSets(const std::string& key) const;
 };
 
 // Options may stand anywhere; the other arguments keep their order: a settings file whose

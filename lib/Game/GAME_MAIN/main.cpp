@@ -23,7 +23,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -294,9 +293,7 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     }
     // Earlier versions kept the settings in the data folder. Help and watching a replay only
     // read.
-    const bool watching = std::any_of(line.optionPairs.begin(), line.optionPairs.end(),
-                                      [](const auto& pair) { return pair.first == "REPLAY_FILE"; });
-    if (line.settingsFile.empty() && !line.help && !watching) {
+    if (line.settingsFile.empty() && !line.help && !line.optionSets("REPLAY_FILE")) {
         if (const std::string carried = GameMain::carryOverSettings(
                 places.dataFolder + "/" + SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
             !carried.empty()) {
