@@ -1,7 +1,7 @@
 // One level of the shipped Classic style played by the built-in player without a window, as
 // tarvel-sim plays it. The counter game_x is how many times faster than real time that is.
 #include "CFG/Global.h"
-#include "Simulation.h"
+#include "replay/Simulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Game timers: one update of a full timer list in which a few timers fire.
-#include "Game/FlagTimer.h"
-#include "Game/TimerBase.h"
+#include "GameCore/FlagTimer.h"
+#include "GameCore/TimerBase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,15 +1,15 @@
 // One world pass (move, badger hits, chain explosions, grounding) with N cows in the sky, a
 // tenth of them exploding, and 100 badgers in flight. The layout is steady: nothing touches,
 // so every pass does the full all-pairs work and the world does not change between passes.
-#include "Badger.h"
 #include "CFG/Global.h"
 #include "CFG/Info.h"
-#include "Cow.h"
-#include "CowCreator.h"
-#include "CowList.h"
-#include "GameWorld.h"
-#include "I_CowPosMaker.h"
 #include "RNG/RandUniversal.h"
+#include "rules/Badger.h"
+#include "rules/Cow.h"
+#include "rules/CowCreator.h"
+#include "rules/CowList.h"
+#include "rules/GameWorld.h"
+#include "rules/I_CowPosMaker.h"
 
 #include <benchmark/benchmark.h>
 

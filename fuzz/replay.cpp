@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a recorded game. A text that reads writes out again as text that
 // reads to the same replay, so what the recorder saves is what the player gets back.
-#include "Replay.h"
+#include "replay/Replay.h"
 #include "FuzzSupport.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Plays arbitrary bytes that read as a recorded game, headless, to their end, as tarvel-sim
 // --replay does: whatever order the steps come in, the rules must neither crash nor hang.
 #include "FuzzSupport.h"
-#include "Replay.h"
-#include "RuleKeys.h"
-#include "Simulation.h"
 #include "Util/StringUtils.h"
+#include "replay/Replay.h"
+#include "replay/Simulation.h"
+#include "rules/RuleKeys.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
-#include "Game/EventTimer.h"
+#include "GameCore/EventTimer.h"
 
 namespace Game {
 

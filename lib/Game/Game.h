@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Game/AutoPauser.h"
-#include "Game/EventTimer.h"
-#include "Game/FlagTimer.h"
 #include "Game/FramePacer.h"
 #include "Game/FrameRateReport.h"
 #include "Game/FrameTrace.h"
@@ -15,11 +13,7 @@
 #include "Game/I_WindowApp.h"
 #include "Game/LogicController.h"
 #include "Game/OverdrawCount.h"
-#include "Game/SVB.h"
-#include "Game/SlewedValue.h"
 #include "Game/SoundManager.h"
 #include "Game/StopSignals.h"
-#include "Game/Timer.h"
-#include "Game/TimerBase.h"
 #include "Game/ViewBox.h"
 #include "Game/ViewManager.h"

@@ -11,8 +11,8 @@
 #include "Game/I_ScreenWatcher.h"
 #include "Game/I_WindowApp.h"
 #include "Game/OverdrawCount.h"
-#include "Game/TimerBase.h"
 #include "Game/ViewManager.h"
+#include "GameCore/TimerBase.h"
 #include "Render/I_RenderController.h"
 #include "Util/Fatal.h"
 

@@ -2,10 +2,8 @@
 
 // Umbrella header of the GameHelper library.
 #include "GameHelper/AutoScaledFont.h"
-#include "GameHelper/FrameOfReference.h"
-#include "GameHelper/GHUtil.h"
-#include "GameHelper/ImageFader.h"
 #include "GameHelper/I_MenuView.h"
+#include "GameHelper/ImageFader.h"
 #include "GameHelper/ImageView.h"
 #include "GameHelper/MenuLogicHelper.h"
 #include "GameHelper/MenuScreenArea.h"
@@ -16,6 +14,5 @@
 #include "GameHelper/ScreenWatcher.h"
 #include "GameHelper/SimpleDrawable.h"
 #include "GameHelper/SlideshowView.h"
-#include "GameHelper/Spatial.h"
 #include "GameHelper/TextView.h"
 #include "GameHelper/ViewBoxHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Timer.h"
+#include "GameCore/Timer.h"
 #include "Util/RGBA.h"
 
 namespace GameHelper {

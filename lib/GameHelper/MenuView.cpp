@@ -4,7 +4,7 @@
 #include "CFG/InfoParser.h"
 #include "Font/I_Font.h"
 #include "Game/FrameTrace.h"
-#include "GameHelper/GHUtil.h"
+#include "GameCore/GHUtil.h"
 #include "GameHelper/RenderHelper.h"
 #include "Input/InputController.h"
 #include "MatSys/I_Color.h"

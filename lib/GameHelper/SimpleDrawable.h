@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameHelper/Spatial.h"
+#include "GameCore/Spatial.h"
 
 namespace ModelSys {
 class Model;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/I_View.h"
-#include "Game/Timer.h"
+#include "GameCore/Timer.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Game/AutoPauser.h"
 #include "EVT/EventBus.h"
 #include "EVT/EventTypes.h"
-#include "Game/TimerBase.h"
+#include "GameCore/TimerBase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "Game/I_ScreenWatcher.h"
 #include "Game/I_View.h"
 #include "Game/I_WindowApp.h"
-#include "Game/Timer.h"
 #include "Game/ViewManager.h"
+#include "GameCore/Timer.h"
 #include "Render/I_RenderController.h"
 #include "Sound/I_SoundController.h"
 

@@ -1,6 +1,6 @@
 #include "GameHelper/ImageFader.h"
 
-#include "Game/TimerBase.h"
+#include "GameCore/TimerBase.h"
 #include "GameHelper/RenderHelper.h"
 #include "GameHelper/ScreenImage.h"
 

@@ -1,7 +1,7 @@
 #include "GameHelper/SlideshowView.h"
 
 #include "EVT/Event.h"
-#include "Game/TimerBase.h"
+#include "GameCore/TimerBase.h"
 #include "GameHelper/ImageFader.h"
 #include "GameHelper/ViewBoxHelper.h"
 

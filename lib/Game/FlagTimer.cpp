@@ -1,9 +1,0 @@
-#include "Game/FlagTimer.h"
-
-namespace Game {
-
-void FlagTimer::fire() {
-    m_fired = true;
-}
-
-} // namespace Game

@@ -1,0 +1,9 @@
+#include "GameCore/FlagTimer.h"
+
+namespace Game {
+
+void FlagTimer::fire() {
+    m_fired = true;
+}
+
+} // namespace Game

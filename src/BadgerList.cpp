@@ -1,9 +1,0 @@
-#include "BadgerList.h"
-
-namespace Tarvel {
-
-void BadgerList::onUpdate(long ms) {
-    updateAll(ms);
-}
-
-} // namespace Tarvel

@@ -1,9 +1,0 @@
-#include "CowList.h"
-
-namespace Tarvel {
-
-void CowList::onUpdate(long ms) {
-    updateAll(ms);
-}
-
-} // namespace Tarvel

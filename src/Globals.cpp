@@ -1,7 +1,0 @@
-#include "Globals.h"
-
-namespace Tarvel {
-
-Globals::Vars Globals::VARS;
-
-} // namespace Tarvel

@@ -1,0 +1,104 @@
+// The game's logic states and the transitions between them.
+#include "Game/GAME_MAIN/GameMain.h"
+#include "Game/GameManager.h"
+#include "Game/LogicController.h"
+#include "profile/Settings.h"
+#include "replay/Replay.h"
+#include "rules/RuleKeys.h"
+#include "states/EndLevelLogic.h"
+#include "states/ExitLogic.h"
+#include "states/GameLogic.h"
+#include "states/HighScoreLogic.h"
+#include "states/InitLogic.h"
+#include "states/MenuLogic.h"
+#include "states/PausedLogic.h"
+#include "states/SplashLogic.h"
+
+#include "CFG/Global.h"
+#include "CFG/InfoParser.h"
+
+#include <memory>
+
+namespace {
+
+// The game a "REPLAY_FILE" run shows; read before the window opens.
+std::unique_ptr<Tarvel::Replay> s_replay;
+
+} // namespace
+
+std::string prepareMainRun() {
+    const std::string file = CFG::get("REPLAY_FILE");
+    if (file.empty()) {
+        // A rule that cannot be played is found before the window opens, whichever style and
+        // life option the player chooses. A run that only reports its start-up plays no game.
+        if (CFG::parser().getFlag("STARTUP_REPORT_EXIT")) {
+            return "";
+        }
+        const std::string problem = Tarvel::RuleKeys::checkConfiguration();
+        return problem.empty() ? problem : "the rules cannot be played: " + problem;
+    }
+    auto replay = std::make_unique<Tarvel::Replay>();
+    if (std::string problem = Tarvel::Replay::readFile(file, *replay); !problem.empty()) {
+        return problem;
+    }
+    // The recorded game's rules, for this run only, checked whole as the game checks its own.
+    replay->applyKeys();
+    if (const std::string problem = Tarvel::RuleKeys::checkConfiguration(); !problem.empty()) {
+        return "replay " + file + ": " + problem;
+    }
+    s_replay = std::move(replay);
+    return "";
+}
+
+Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& manager) {
+    using Tarvel::GameLogic;
+    using Tarvel::MenuLogic;
+    using Tarvel::PausedLogic;
+
+    // Watching a replay goes from the splash screen straight to the game, and from its end
+    // out of the program.
+    const bool replay = s_replay != nullptr;
+    // A game of the player's own ends at the high scores.
+    const std::string afterGame = replay ? "EXIT" : "SCORES";
+    auto* logic = new Game::LogicController();
+    logic->add("INIT", new Tarvel::InitLogic(&manager), {});
+    if (replay) {
+        // Watching writes nothing of the player's. After the init state, which hands the
+        // settings their game manager.
+        Tarvel::Settings::instance().leaveFileAlone();
+        logic->add("SPLASH", new Tarvel::SplashLogic(),
+                   {{Game::LogicController::ANY_CODE, "RUNNING"}});
+    } else {
+        logic->add("SPLASH", new Tarvel::SplashLogic(), {});
+    }
+    logic->add("MENUS", new MenuLogic(&manager),
+               {{MenuLogic::STATE_QUIT, "EXIT"},
+                {MenuLogic::STATE_START, "RUNNING"},
+                {MenuLogic::STATE_SCORES, "SCORES"}});
+    logic->add("RUNNING", new GameLogic(&manager, s_replay.get()),
+               {{GameLogic::STATE_QUIT, afterGame},
+                {GameLogic::STATE_PAUSED, "PAUSED"},
+                {GameLogic::STATE_ENDLEVEL, "ENDLEVEL"},
+                {GameLogic::STATE_GAMEOVER, "ENDLEVEL"}});
+    // A replay's level-end and game-over screens can be paused, and come back after the
+    // pause; a game's cannot.
+    logic->add(
+        "PAUSED", new PausedLogic(&manager, replay),
+        {{"RUNNING", "RUNNING"}, {"ENDLEVEL", "ENDLEVEL"}, {PausedLogic::STATE_QUIT, afterGame}});
+    logic->add("ENDLEVEL", new Tarvel::EndLevelLogic(&manager, replay),
+               {{"RUNNING", "RUNNING"},
+                {Tarvel::EndLevelLogic::STATE_PAUSED, "PAUSED"},
+                {"DONE", afterGame}});
+    logic->add("SCORES", new Tarvel::HighScoreLogic(&manager),
+               {{Tarvel::HighScoreLogic::STATE_DONE, "MENUS"}});
+    logic->add("EXIT", new Tarvel::ExitLogic(CFG::get("SETTINGS_FILE")), {});
+    return logic;
+}
+
+void finishMainRun(Game::GameManager&) {
+    // Quit has saved through the exit state; a closed window has not.
+    Tarvel::Settings& settings = Tarvel::Settings::instance();
+    if (!settings.isSavedAtExit()) {
+        settings.saveAtExit();
+    }
+}

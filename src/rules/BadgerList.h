@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/ESAList.h"
+
+namespace Tarvel {
+
+// The badgers in flight.
+class BadgerList : public ESAList {
+public:
+    // Deletes the badgers whose explosion is over, then moves the others.
+    void onUpdate(long ms) override;
+};
+
+} // namespace Tarvel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/ESAList.h"
+
+namespace Tarvel {
+
+// The world's cows.
+class CowList : public ESAList {
+public:
+    // Deletes the cows whose explosion is over, then moves the others.
+    void onUpdate(long ms) override;
+};
+
+} // namespace Tarvel

@@ -1,0 +1,7 @@
+#include "rules/Globals.h"
+
+namespace Tarvel {
+
+Globals::Vars Globals::VARS;
+
+} // namespace Tarvel
