@@ -1,7 +1,5 @@
 #include "Media/OGGFile.h"
 
-#include "Files/FileContents.h"
-
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -135,42 +133,32 @@ private:
 } // namespace
 
 OGGFile::OGGFile(const char* fileName, std::size_t maxDataBytes)
-    : m_fileName(fileName ? fileName : ""), m_maxDataBytes(maxDataBytes) {}
+    : m_source(fileName), m_maxDataBytes(maxDataBytes) {}
 
 bool OGGFile::load() {
-    const Files::FileContents file = Files::FileContents::read(m_fileName, MAX_FILE_BYTES);
-    if (!file.ok()) {
-        m_channels = m_rate = 0;
-        m_data.clear();
-        m_problem = file.problem();
-        return false;
-    }
-    return loadFromMemory(file.data(), file.size());
+    return m_source.load(MAX_FILE_BYTES, [this](const unsigned char* data, std::size_t size) {
+        return loadFromMemory(data, size);
+    });
 }
 
 bool OGGFile::loadFromMemory(const unsigned char* data, std::size_t size) {
     m_channels = m_rate = 0;
     m_data.clear();
-    m_problem.clear();
-    const auto fail = [this](const std::string& why) {
-        m_problem = why;
+    if (!m_source.begin(data, size)) {
         return false;
-    };
-    if (data == nullptr || size == 0) {
-        return fail("the file is empty");
     }
 
     Decoder decoder;
     if (const std::string refused = decoder.open(data, size); !refused.empty()) {
-        return fail(refused);
+        return m_source.refuse(refused);
     }
     OggVorbis_File* file = decoder.get();
     const vorbis_info* info = ov_info(file, -1);
     if (!info || info->channels <= 0 || info->rate <= 0 || info->rate > INT_MAX) {
-        return fail("its stream information is not usable" +
-                    (info ? " (" + std::to_string(info->channels) + " channels, rate " +
-                                std::to_string(info->rate) + ")"
-                          : std::string()));
+        return m_source.refuse("its stream information is not usable" +
+                               (info ? " (" + std::to_string(info->channels) + " channels, rate " +
+                                           std::to_string(info->rate) + ")"
+                                     : std::string()));
     }
     const int channels = info->channels;
     const long rate = info->rate;
@@ -182,7 +170,7 @@ bool OGGFile::loadFromMemory(const unsigned char* data, std::size_t size) {
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * SAMPLE_BYTES;
     const ogg_int64_t frames = ov_pcm_total(file, -1);
     if (frames > 0 && static_cast<unsigned long long>(frames) > m_maxDataBytes / frameBytes) {
-        return fail(tooLong);
+        return m_source.refuse(tooLong);
     }
     std::vector<unsigned char> samples;
     if (frames > 0) {
@@ -198,25 +186,25 @@ bool OGGFile::loadFromMemory(const unsigned char* data, std::size_t size) {
             break;
         }
         if (got < 0) {
-            return fail("decoding stops after " + std::to_string(samples.size()) +
-                        " bytes of samples: " + describe(got));
+            return m_source.refuse("decoding stops after " + std::to_string(samples.size()) +
+                                   " bytes of samples: " + describe(got));
         }
         if (static_cast<std::size_t>(got) > m_maxDataBytes - samples.size()) {
-            return fail(tooLong);
+            return m_source.refuse(tooLong);
         }
         // A chained stream may change its layout from one link to the next; one buffer can
         // hold only one.
         const vorbis_info* now = ov_info(file, section);
         if (!now || now->channels != channels || now->rate != rate) {
-            return fail("a later link of the stream changes the channels or the rate");
+            return m_source.refuse("a later link of the stream changes the channels or the rate");
         }
         samples.insert(samples.end(), buffer, buffer + got);
     }
     // The last page of a whole stream carries the end mark; the decoder stops quietly at a
     // cut, so the part before it plays and the cut is only noted.
     if (file->os.e_o_s == 0) {
-        m_problem = "the stream stops short of its end mark (the file is cut short after " +
-                    std::to_string(samples.size()) + " bytes of samples)";
+        m_source.note("the stream stops short of its end mark (the file is cut short after " +
+                      std::to_string(samples.size()) + " bytes of samples)");
     }
     m_channels = channels;
     m_rate = static_cast<int>(rate);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Media/SoundFileSource.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ public:
     // What is wrong with the file, in words for a message: why the last load failed, or for a
     // load that succeeded, that the stream stops short of its end mark (the file was cut, and
     // only the part before the cut was decoded). Empty for a sound file.
-    const std::string& getProblem() const { return m_problem; }
+    const std::string& getProblem() const { return m_source.getProblem(); }
 
     int getNumChannels() const { return m_channels; }
     int getRate() const { return m_rate; }
@@ -35,12 +37,11 @@ public:
     const std::vector<unsigned char>& getData() const { return m_data; }
 
 private:
-    std::string m_fileName;
+    SoundFileSource m_source;
     std::size_t m_maxDataBytes;
     int m_channels = 0;
     int m_rate = 0;
     std::vector<unsigned char> m_data;
-    std::string m_problem;
 };
 
 } // namespace Media

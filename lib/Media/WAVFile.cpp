@@ -1,7 +1,5 @@
 #include "Media/WAVFile.h"
 
-#include "Files/FileContents.h"
-
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -76,29 +74,19 @@ std::string printable(const char (&id)[4]) {
 
 } // namespace
 
-WAVFile::WAVFile(const char* fileName) : m_fileName(fileName ? fileName : "") {}
+WAVFile::WAVFile(const char* fileName) : m_source(fileName) {}
 
 bool WAVFile::load() {
-    const Files::FileContents file = Files::FileContents::read(m_fileName, MAX_FILE_BYTES);
-    if (!file.ok()) {
-        m_channels = m_rate = m_bitsPerSample = 0;
-        m_data.clear();
-        m_problem = file.problem();
-        return false;
-    }
-    return loadFromMemory(file.data(), file.size());
+    return m_source.load(MAX_FILE_BYTES, [this](const unsigned char* data, std::size_t size) {
+        return loadFromMemory(data, size);
+    });
 }
 
 bool WAVFile::loadFromMemory(const unsigned char* data, std::size_t size) {
     m_channels = m_rate = m_bitsPerSample = 0;
     m_data.clear();
-    m_problem.clear();
-    const auto fail = [this](const std::string& why) {
-        m_problem = why;
+    if (!m_source.begin(data, size)) {
         return false;
-    };
-    if (data == nullptr || size == 0) {
-        return fail("the file is empty");
     }
 
     Reader in(data, size);
@@ -107,43 +95,44 @@ bool WAVFile::loadFromMemory(const unsigned char* data, std::size_t size) {
     unsigned format = 0, channels = 0, blockAlign = 0, bits = 0;
     char riff[4], wave[4], fmt[4];
     if (!in.read(riff, 4) || !in.u32(riffSize) || !in.read(wave, 4)) {
-        return fail("the file is too short for a RIFF/WAVE header (" + std::to_string(fileSize) +
-                    " bytes)");
+        return m_source.refuse("the file is too short for a RIFF/WAVE header (" +
+                               std::to_string(fileSize) + " bytes)");
     }
     if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(wave, "WAVE", 4) != 0) {
-        return fail("it is not a RIFF/WAVE file");
+        return m_source.refuse("it is not a RIFF/WAVE file");
     }
     if (!in.read(fmt, 4) || !in.u32(formatSize)) {
-        return fail("the file ends before the format chunk");
+        return m_source.refuse("the file ends before the format chunk");
     }
     if (std::memcmp(fmt, "fmt ", 4) != 0) {
-        return fail("the first chunk is \"" + printable(fmt) + "\", not the format chunk \"fmt \"");
+        return m_source.refuse("the first chunk is \"" + printable(fmt) +
+                               "\", not the format chunk \"fmt \"");
     }
     if (formatSize < MIN_FORMAT_SIZE) {
-        return fail("the format chunk is " + std::to_string(formatSize) +
-                    " bytes long, needs at least 16");
+        return m_source.refuse("the format chunk is " + std::to_string(formatSize) +
+                               " bytes long, needs at least 16");
     }
     if (!in.u16(format) || !in.u16(channels) || !in.u32(rate) || !in.u32(byteRate) ||
         !in.u16(blockAlign) || !in.u16(bits)) {
-        return fail("the file ends inside the format chunk");
+        return m_source.refuse("the file ends inside the format chunk");
     }
     if (format != PCM) {
-        return fail("audio format " + std::to_string(format) +
-                    " is not uncompressed PCM (format 1)");
+        return m_source.refuse("audio format " + std::to_string(format) +
+                               " is not uncompressed PCM (format 1)");
     }
     if (!in.skip(formatSize - MIN_FORMAT_SIZE)) {
-        return fail("the file ends inside the format chunk");
+        return m_source.refuse("the file ends inside the format chunk");
     }
     // Anything the controller could not hand to the audio library is refused here already.
     if (channels == 0) {
-        return fail("it has no channels");
+        return m_source.refuse("it has no channels");
     }
     if (rate == 0 || rate > INT32_MAX) {
-        return fail("its sample rate " + std::to_string(rate) + " is not usable");
+        return m_source.refuse("its sample rate " + std::to_string(rate) + " is not usable");
     }
     if (bits != 8 && bits != 16) {
-        return fail("it has " + std::to_string(bits) +
-                    " bits per sample; only 8 and 16 can be played");
+        return m_source.refuse("it has " + std::to_string(bits) +
+                               " bits per sample; only 8 and 16 can be played");
     }
 
     // Every pass uses up at least the 8 bytes of a chunk header, so this ends with the file.
@@ -151,24 +140,25 @@ bool WAVFile::loadFromMemory(const unsigned char* data, std::size_t size) {
     while (true) {
         char id[4];
         if (in.left() == 0) {
-            return fail("the file ends before the \"data\" chunk");
+            return m_source.refuse("the file ends before the \"data\" chunk");
         }
         if (!in.read(id, 4) || !in.u32(chunkSize)) {
-            return fail("the file ends inside a chunk header");
+            return m_source.refuse("the file ends inside a chunk header");
         }
         if (std::memcmp(id, "data", 4) == 0) {
             break;
         }
         if (!in.skip(chunkSize)) {
-            return fail("the file ends inside the \"" + printable(id) + "\" chunk (needs " +
-                        std::to_string(chunkSize) + " bytes, has " + std::to_string(in.left()) +
-                        ")");
+            return m_source.refuse("the file ends inside the \"" + printable(id) +
+                                   "\" chunk (needs " + std::to_string(chunkSize) + " bytes, has " +
+                                   std::to_string(in.left()) + ")");
         }
     }
     // Checked before the allocation, so a forged size costs nothing.
     if (chunkSize > in.left()) {
-        return fail("the file ends inside the sample data (needs " + std::to_string(chunkSize) +
-                    " bytes, has " + std::to_string(in.left()) + ")");
+        return m_source.refuse("the file ends inside the sample data (needs " +
+                               std::to_string(chunkSize) + " bytes, has " +
+                               std::to_string(in.left()) + ")");
     }
     m_channels = static_cast<int>(channels);
     m_rate = static_cast<int>(rate);

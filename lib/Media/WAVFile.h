@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Media/SoundFileSource.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ public:
     // The same for the bytes of a WAV file already in memory; the file name is not used.
     bool loadFromMemory(const unsigned char* data, std::size_t size);
     // Why the last load failed, in words for a message; empty after a load that succeeded.
-    const std::string& getProblem() const { return m_problem; }
+    const std::string& getProblem() const { return m_source.getProblem(); }
 
     int getNumChannels() const { return m_channels; }
     // Samples per second.
@@ -32,12 +34,11 @@ public:
     const std::vector<unsigned char>& getData() const { return m_data; }
 
 private:
-    std::string m_fileName;
+    SoundFileSource m_source;
     int m_channels = 0;
     int m_rate = 0;
     int m_bitsPerSample = 0;
     std::vector<unsigned char> m_data;
-    std::string m_problem;
 };
 
 } // namespace Media
