@@ -16,14 +16,7 @@ void PointsString::setDefault(float value) {
 
 bool PointsString::parse(const std::string& text, std::vector<Vector3<float>>& points,
                          bool append) const {
-    std::vector<std::string> tokens;
-    std::string::size_type start = text.find_first_not_of(Util::WHITESPACE);
-    while (start != std::string::npos) {
-        const auto end = text.find_first_of(Util::WHITESPACE, start);
-        tokens.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(Util::WHITESPACE, end);
-    }
-
+    const std::vector<std::string> tokens = Util::words(text);
     if (!append) {
         points.clear();
     }

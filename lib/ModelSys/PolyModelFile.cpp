@@ -15,17 +15,6 @@ namespace ModelSys {
 
 namespace {
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string::size_type start = text.find_first_not_of(Util::WHITESPACE);
-    while (start != std::string::npos) {
-        const auto end = text.find_first_of(Util::WHITESPACE, start);
-        out.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(Util::WHITESPACE, end);
-    }
-    return out;
-}
-
 // "models/gear.pmf" -> "gear"
 std::string baseName(const std::string& fileName) {
     return std::filesystem::path(fileName).stem().string();
@@ -59,7 +48,7 @@ int PolyModelFile::makeModels(std::vector<PolyModel*>& out) {
     if (!m_loaded) {
         return 0;
     }
-    std::vector<std::string> names = words(m_info->get("MODELS_LIST"));
+    std::vector<std::string> names = Util::words(m_info->get("MODELS_LIST"));
     if (names.empty()) {
         names.push_back(baseName(m_fileName));
     }
@@ -75,7 +64,7 @@ PolyModel* PolyModelFile::makeModel(const std::string& name) {
     if (partList.empty()) {
         partList = m_info->get("MODEL_PART_LIST");
     }
-    for (const auto& partName : words(partList)) {
+    for (const auto& partName : Util::words(partList)) {
         addPart(model.get(), partName);
     }
     return model.release();

@@ -11,6 +11,17 @@ std::string trim(std::string_view text, std::string_view chars) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    auto start = text.find_first_not_of(WHITESPACE);
+    while (start != std::string_view::npos) {
+        const auto end = text.find_first_of(WHITESPACE, start);
+        out.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(WHITESPACE, end);
+    }
+    return out;
+}
+
 std::string replaceAll(std::string text, std::string_view placeholder, std::string_view value) {
     if (placeholder.empty()) {
         return text;

@@ -19,6 +19,9 @@ std::string trim(std::string_view text, std::string_view chars = WHITESPACE);
 int splitString(std::string_view text, std::string_view separator, std::vector<std::string>& out,
                 bool keepEmpty, bool trim);
 
+// The words of text: the runs of characters between whitespace, in order.
+std::vector<std::string> words(std::string_view text);
+
 // text with every occurrence of placeholder replaced by value; an empty placeholder changes
 // nothing. Replaced text is not searched again.
 std::string replaceAll(std::string text, std::string_view placeholder, std::string_view value);

@@ -51,6 +51,22 @@ TEST(SplitString, AppendsToWhatIsAlreadyThere) {
     EXPECT_EQ(out, (Pieces{"x", "y", "z"}));
 }
 
+TEST(Words, AreTheRunsBetweenWhitespace) {
+    const struct {
+        const char* text;
+        Pieces expected;
+    } cases[] = {
+        {"gear wheel", {"gear", "wheel"}},
+        {" \t0,1 \r\n 2,3\t", {"0,1", "2,3"}},
+        {"one", {"one"}},
+        {" \t\r\n", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Util::words(c.text), c.expected) << c.text;
+    }
+}
+
 TEST(Trim, RemovesTheGivenCharactersAtBothEnds) {
     EXPECT_EQ(Util::trim(" \t a b \r\n"), "a b");
     EXPECT_EQ(Util::trim(" \t\r\n"), "");
