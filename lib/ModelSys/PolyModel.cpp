@@ -70,33 +70,31 @@ void triangulateOrEmpty(PolyModel::PLANE plane,
 
 } // namespace
 
+PolyModel::OutlinePart::OutlinePart(const std::string& name, PLANE plane, PART_TYPE type,
+                                    const MathStuff::Vector3<float>& offset,
+                                    const std::string& material,
+                                    const std::vector<MathStuff::Vector3<float>>& points)
+    : Part(name, plane, type, offset, material), m_points(points) {}
+
+const std::vector<MathStuff::Vector3<float>>& PolyModel::OutlinePart::getOutline() const {
+    return m_points;
+}
+
+void PolyModel::OutlinePart::getPoints(std::vector<MathStuff::Vector3<float>>& out) const {
+    triangulateOrEmpty(getPlane(), m_points, out);
+}
+
 PolyModel::PolygonPart::PolygonPart(const std::string& name, PLANE plane,
                                     const MathStuff::Vector3<float>& offset,
                                     const std::string& material,
                                     const std::vector<MathStuff::Vector3<float>>& points)
-    : Part(name, plane, POLYGON, offset, material), m_points(points) {}
-
-const std::vector<MathStuff::Vector3<float>>& PolyModel::PolygonPart::getOutline() const {
-    return m_points;
-}
-
-void PolyModel::PolygonPart::getPoints(std::vector<MathStuff::Vector3<float>>& out) const {
-    triangulateOrEmpty(getPlane(), m_points, out);
-}
+    : OutlinePart(name, plane, POLYGON, offset, material, points) {}
 
 PolyModel::PolylinePart::PolylinePart(const std::string& name, PLANE plane,
                                       const MathStuff::Vector3<float>& offset,
                                       const std::string& material,
                                       const std::vector<MathStuff::Vector3<float>>& points)
-    : Part(name, plane, POLYLINE, offset, material), m_points(points) {}
-
-const std::vector<MathStuff::Vector3<float>>& PolyModel::PolylinePart::getOutline() const {
-    return m_points;
-}
-
-void PolyModel::PolylinePart::getPoints(std::vector<MathStuff::Vector3<float>>& out) const {
-    triangulateOrEmpty(getPlane(), m_points, out);
-}
+    : OutlinePart(name, plane, POLYLINE, offset, material, points) {}
 
 PolyModel::CirclePart::CirclePart(const std::string& name, PLANE plane,
                                   const MathStuff::Vector3<float>& offset,

@@ -16,6 +16,7 @@ public:
     enum PART_TYPE { POLYGON = 0, CIRCLE = 1, POLYLINE = 2 };
 
     class Part;
+    class OutlinePart;
     class PolygonPart;
     class PolylinePart;
     class CirclePart;
@@ -61,30 +62,33 @@ private:
     std::vector<MathStuff::Vector3<float>> m_texCoords;
 };
 
-// A closed outline, filled.
-class PolyModel::PolygonPart : public PolyModel::Part {
+// A part given by the points of its outline, which it keeps as they came.
+class PolyModel::OutlinePart : public PolyModel::Part {
 public:
-    PolygonPart(const std::string& name, PLANE plane, const MathStuff::Vector3<float>& offset,
-                const std::string& material, const std::vector<MathStuff::Vector3<float>>& points);
-
     const std::vector<MathStuff::Vector3<float>>& getOutline() const;
     void getPoints(std::vector<MathStuff::Vector3<float>>& out) const override;
+
+protected:
+    OutlinePart(const std::string& name, PLANE plane, PART_TYPE type,
+                const MathStuff::Vector3<float>& offset, const std::string& material,
+                const std::vector<MathStuff::Vector3<float>>& points);
 
 private:
     std::vector<MathStuff::Vector3<float>> m_points;
 };
 
+// A closed outline, filled.
+class PolyModel::PolygonPart : public PolyModel::OutlinePart {
+public:
+    PolygonPart(const std::string& name, PLANE plane, const MathStuff::Vector3<float>& offset,
+                const std::string& material, const std::vector<MathStuff::Vector3<float>>& points);
+};
+
 // An open outline; it is filled as if its last point joined its first.
-class PolyModel::PolylinePart : public PolyModel::Part {
+class PolyModel::PolylinePart : public PolyModel::OutlinePart {
 public:
     PolylinePart(const std::string& name, PLANE plane, const MathStuff::Vector3<float>& offset,
                  const std::string& material, const std::vector<MathStuff::Vector3<float>>& points);
-
-    const std::vector<MathStuff::Vector3<float>>& getOutline() const;
-    void getPoints(std::vector<MathStuff::Vector3<float>>& out) const override;
-
-private:
-    std::vector<MathStuff::Vector3<float>> m_points;
 };
 
 // A filled disc around the part's origin, or with segRatio below 1 a filled sector of it
