@@ -5,6 +5,7 @@
 #include "Util/Utf8.h"
 
 #include <map>
+#include <utility>
 
 namespace CFG {
 
@@ -54,6 +55,10 @@ bool addConfig(const std::string& fileName) {
 
 std::string get(const std::string& key) {
     return globalConfig().get(key);
+}
+
+void setReadWatcher(std::function<void(const std::string&)> watcher) {
+    globalConfig().setReadWatcher(std::move(watcher));
 }
 
 InfoParser& parser() {

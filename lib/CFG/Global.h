@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace CFG {
@@ -18,6 +19,9 @@ bool addConfig(const std::string& fileName);
 std::string get(const std::string& key);
 // The typed reader over the global configuration.
 InfoParser& parser();
+// Tells watcher the key of every lookup in the global configuration from now on (a record of
+// the keys the code reads); an empty function stops it.
+void setReadWatcher(std::function<void(const std::string&)> watcher);
 // The overriding store, parent of the global configuration and of single-file stores.
 Info* getDefaultOverrides();
 // Adds a pair to the overriding store for this run only (the command line's pairs): what the

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace CFG {
 
@@ -47,6 +48,7 @@ struct Info::Impl {
 
     Map entries;
     Info* parent;
+    std::function<void(const std::string&)> readWatcher;
 
     explicit Impl(Info* parentStore) : parent(parentStore) {}
 
@@ -269,11 +271,17 @@ bool Info::add(const std::string& key, const std::string& value) {
 }
 
 std::string Info::get(const std::string& key) const {
+    if (m_impl->readWatcher) {
+        m_impl->readWatcher(key);
+    }
     Impl::Budget budget;
     return m_impl->lookup(key, budget);
 }
 
 std::string Info::written(const std::string& key) const {
+    if (m_impl->readWatcher) {
+        m_impl->readWatcher(key);
+    }
     if (m_impl->parent) {
         std::string fromParent = m_impl->parent->written(key);
         if (!fromParent.empty()) {
@@ -291,6 +299,10 @@ void Info::keys(std::vector<std::string>& out) const {
     for (const auto& entry : m_impl->entries) {
         out.push_back(entry.first);
     }
+}
+
+void Info::setReadWatcher(std::function<void(const std::string&)> watcher) {
+    m_impl->readWatcher = std::move(watcher);
 }
 
 Info* Info::getParent() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ public:
     virtual void keys(std::vector<std::string>& out) const;
 
     Info* getParent() const;
+    // From now on told the key of every get() and written() asked of this store (a record of
+    // the keys some code reads); an empty function stops it.
+    void setReadWatcher(std::function<void(const std::string&)> watcher);
 
     struct Impl;
 

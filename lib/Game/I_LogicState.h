@@ -10,7 +10,8 @@ class I_LogicState {
 public:
     virtual ~I_LogicState() = default;
 
-    virtual void setPause(bool paused) = 0;
+    // Most states have nothing to do when the game pauses or resumes.
+    virtual void setPause(bool /*paused*/) {}
     virtual void onEnter(const std::string& fromState, const std::string& exitCode) = 0;
     virtual std::string onUpdate(long elapsed) = 0;
     // Tears down what onEnter built; called by the state itself, never by the controller.

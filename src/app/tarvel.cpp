@@ -89,7 +89,7 @@ Game::LogicController* makeMainLogicController(int*, char**, Game::GameManager& 
                {{"RUNNING", "RUNNING"},
                 {Tarvel::EndLevelLogic::STATE_PAUSED, "PAUSED"},
                 {"DONE", afterGame}});
-    logic->add("SCORES", new Tarvel::HighScoreLogic(&manager),
+    logic->add("SCORES", new Tarvel::HighScoreLogic(&manager, MenuLogic::STATE_SCORES),
                {{Tarvel::HighScoreLogic::STATE_DONE, "MENUS"}});
     logic->add("EXIT", new Tarvel::ExitLogic(CFG::get("SETTINGS_FILE")), {});
     return logic;

@@ -8,8 +8,6 @@ namespace Tarvel {
 
 ExitLogic::ExitLogic(const std::string& fileName) : m_fileName(fileName) {}
 
-void ExitLogic::setPause(bool) {}
-
 void ExitLogic::onEnter(const std::string&, const std::string&) {
     Settings::instance().saveAtExit();
     EVT::EventBus::instance().raiseEvent(EVT::ET_SHUTDOWN, false);

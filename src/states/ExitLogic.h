@@ -13,7 +13,6 @@ public:
     // "SETTINGS_FILE" is the one written.
     explicit ExitLogic(const std::string& fileName);
 
-    void setPause(bool paused) override;
     // Writes the settings file, then raises "SHUTDOWN" at once.
     void onEnter(const std::string& fromState, const std::string& exitCode) override;
     // Empty: the loop ends on its own.

@@ -11,12 +11,8 @@
 #include "Game/ViewManager.h"
 #include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/MenuLogicHelper.h"
-#include "GameHelper/MenuView.h"
 #include "GameHelper/TextView.h"
-#include "Input/InputController.h"
 #include "MatSys/I_Color.h"
-#include "MatSys/MaterialSystemFacade.h"
-#include "MatSys/TextureStore.h"
 #include "Menu/MenuItem.h"
 #include "Menu/MenuItemHelper.h"
 #include "Menu/MenuItemMultiChoice.h"
@@ -28,8 +24,7 @@
 #include "profile/HighScores.h"
 #include "profile/Settings.h"
 #include "rules/Globals.h"
-#include "states/MenuLogic.h"
-#include "view/ScreenAreaRenderer.h"
+#include "states/MenuPageSetup.h"
 
 #include <functional>
 #include <utility>
@@ -79,38 +74,19 @@ private:
     const AFont::I_Font* m_font;
 };
 
-MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem, const std::string& key) {
-    return modelSystem ? modelSystem->getColor(CFG::get(key)) : nullptr;
-}
-
-MatSys::I_Texture* menuTexture(ModelSys::ModelSystemFacade* modelSystem) {
-    const std::string name = CFG::get("MENU_FONT_TEXTURE");
-    if (name.empty() || modelSystem == nullptr) {
-        return nullptr;
-    }
-    return modelSystem->getMaterialFacade()->getTextureStore()->get(name, true);
-}
-
-std::vector<std::string> readList(const std::string& key) {
-    std::vector<std::string> list;
-    CFG::parser().getStrings(key, list);
-    return list;
-}
-
 } // namespace
 
-HighScoreLogic::HighScoreLogic(Game::GameManager* gameManager) : m_gameManager(gameManager) {}
+HighScoreLogic::HighScoreLogic(Game::GameManager* gameManager, std::string tableCode)
+    : m_gameManager(gameManager), m_tableCode(std::move(tableCode)) {}
 
 HighScoreLogic::~HighScoreLogic() {
     doExit("");
 }
 
-void HighScoreLogic::setPause(bool) {}
-
 void HighScoreLogic::onEnter(const std::string&, const std::string& exitCode) {
     doExit("");
     const int recorded = Settings::instance().takeRecordedGame();
-    m_row = exitCode == MenuLogic::STATE_SCORES ? -1 : recorded;
+    m_row = exitCode == m_tableCode ? -1 : recorded;
     m_naming = m_row >= 0;
     m_name.clear();
     m_letter = 0;
@@ -119,10 +95,8 @@ void HighScoreLogic::onEnter(const std::string&, const std::string& exitCode) {
 
     Globals& globals = Globals::instance();
     CFG::InfoParser& cfg = CFG::parser();
-    m_menuFont =
-        std::make_unique<GameHelper::AutoScaledFont>(m_gameManager, globals.fontManager, "MENU");
-    m_tableFont =
-        std::make_unique<GameHelper::AutoScaledFont>(m_gameManager, globals.fontManager, "MENU");
+    m_menuFont = MenuPageSetup::makeFont(m_gameManager);
+    m_tableFont = MenuPageSetup::makeFont(m_gameManager);
     m_tableFont->setWidthHeightPers(cfg.getNumber<int>("HIGH_SCORES_FONT_WIDTH_PER"),
                                     cfg.getNumber<int>("HIGH_SCORES_FONT_HEIGHT_PER"));
     m_tableColor.reset(globals.modelSystem ? globals.modelSystem->getColor() : nullptr);
@@ -130,13 +104,7 @@ void HighScoreLogic::onEnter(const std::string&, const std::string& exitCode) {
                                                          m_tableFont.get(), m_tableColor.get());
     m_gameManager->getViewManager()->add(m_tableView.get());
 
-    auto* input = new Input::InputController("MENU", globals.screenAreaRenderer);
-    auto* view = new GameHelper::MenuView(
-        m_gameManager->getRenderController(), input, m_menuFont.get(),
-        menuTexture(globals.modelSystem), menuColor(globals.modelSystem, "MENU_ITEM_COLOR"),
-        menuColor(globals.modelSystem, "MENU_SELECTED_ITEM_COLOR"));
-    m_menuHelper = std::make_unique<GameHelper::MenuLogicHelper>(m_gameManager);
-    m_menuHelper->setView(view, input, CFG::get("MENU_INPUT_CFG"));
+    m_menuHelper = MenuPageSetup::makeMenu(m_gameManager, m_menuFont.get());
 
     buildNamePage();
     buildTablePage();
@@ -194,7 +162,7 @@ void HighScoreLogic::showTable() {
     const CFG::InfoParser& cfg = CFG::parser();
     std::vector<int> columns;
     cfg.getNumbers<int>("HIGH_SCORES_COLUMNS_XPER", columns);
-    std::vector<std::string> headings = readList("HIGH_SCORES_HEADINGS");
+    std::vector<std::string> headings = MenuPageSetup::readList("HIGH_SCORES_HEADINGS");
     columns.resize(COLUMNS, 0);
     headings.resize(COLUMNS);
     const int top = cfg.getNumber<int>("HIGH_SCORES_TOP_YPER");

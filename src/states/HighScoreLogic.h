@@ -37,13 +37,13 @@ public:
     static const std::string STATE_DONE;
 
     // The game manager is not owned.
-    explicit HighScoreLogic(Game::GameManager* gameManager);
+    // tableCode is the exit code with which the menus ask for the table alone.
+    HighScoreLogic(Game::GameManager* gameManager, std::string tableCode);
     HighScoreLogic(const HighScoreLogic&) = delete;
     HighScoreLogic& operator=(const HighScoreLogic&) = delete;
     ~HighScoreLogic() override;
 
-    void setPause(bool paused) override;
-    // From the menus (the code "SCORES") the table; after a game the game's entry, which the
+    // From the menus (the table code) the table; after a game the game's entry, which the
     // settings recorded, is named first when it entered the table.
     void onEnter(const std::string& fromState, const std::string& exitCode) override;
     std::string onUpdate(long elapsed) override;
@@ -69,6 +69,7 @@ private:
     void restoreLetter();
 
     Game::GameManager* m_gameManager;
+    std::string m_tableCode;
     std::unique_ptr<GameHelper::AutoScaledFont> m_menuFont;
     std::unique_ptr<GameHelper::AutoScaledFont> m_tableFont;
     std::unique_ptr<GameHelper::MenuLogicHelper> m_menuHelper;

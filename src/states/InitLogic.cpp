@@ -69,8 +69,6 @@ InitLogic::~InitLogic() {
     }
 }
 
-void InitLogic::setPause(bool) {}
-
 void InitLogic::onEnter(const std::string&, const std::string&) {
     // The services exist once per run.
     if (m_modelSystem) {

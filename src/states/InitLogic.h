@@ -40,7 +40,6 @@ public:
     // Deletes the services in the reverse order of their making and clears them in Globals.
     ~InitLogic() override;
 
-    void setPause(bool paused) override;
     // Builds the services (only on the first entry) and applies the stored settings.
     void onEnter(const std::string& fromState, const std::string& exitCode) override;
     // Always "DONE", which has no transition of its own.

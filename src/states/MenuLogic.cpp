@@ -13,25 +13,20 @@
 #include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/ImageFader.h"
 #include "GameHelper/MenuLogicHelper.h"
-#include "GameHelper/MenuView.h"
 #include "GameHelper/SlideshowView.h"
 #include "GameHelper/ViewBoxHelper.h"
-#include "Input/InputController.h"
-#include "MatSys/MaterialSystemFacade.h"
-#include "MatSys/TextureStore.h"
 #include "Menu/MenuItemChoice.h"
 #include "Menu/MenuItemHelper.h"
 #include "Menu/MenuItemMultiChoice.h"
 #include "Menu/MenuPage.h"
 #include "Menu/MenuPageBuilder.h"
-#include "ModelSys/ModelSystemFacade.h"
 #include "Util/RGBA.h"
 #include "Util/StringUtils.h"
 #include "profile/KeyBindings.h"
 #include "profile/Settings.h"
 #include "rules/Globals.h"
 #include "states/ControlsView.h"
-#include "view/ScreenAreaRenderer.h"
+#include "states/MenuPageSetup.h"
 
 #include <functional>
 #include <utility>
@@ -69,24 +64,6 @@ constexpr int KEYS_MODE = 101;
 constexpr int KEYS_DEFAULT = 102;
 // The item id of a page's exit report.
 constexpr int PAGE_EXIT = -1;
-
-std::vector<std::string> readList(const std::string& key) {
-    std::vector<std::string> list;
-    CFG::parser().getStrings(key, list);
-    return list;
-}
-
-MatSys::I_Texture* menuTexture(ModelSys::ModelSystemFacade* modelSystem) {
-    const std::string name = CFG::get("MENU_FONT_TEXTURE");
-    if (name.empty() || modelSystem == nullptr) {
-        return nullptr;
-    }
-    return modelSystem->getMaterialFacade()->getTextureStore()->get(name, true);
-}
-
-MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem, const std::string& key) {
-    return modelSystem ? modelSystem->getColor(CFG::get(key)) : nullptr;
-}
 
 // An item that shows a text of its own beside its label and reports when it is chosen.
 class TextOptionItem : public Menu::MenuItemChoice<MenuLogic> {
@@ -178,8 +155,6 @@ MenuLogic::~MenuLogic() {
     doExit(STATE_QUIT);
 }
 
-void MenuLogic::setPause(bool) {}
-
 void MenuLogic::onEnter(const std::string&, const std::string&) {
     // Whatever an earlier entry left behind would otherwise stay in the view manager.
     doExit(STATE_QUIT);
@@ -199,17 +174,10 @@ void MenuLogic::onEnter(const std::string&, const std::string&) {
     m_slideshow = std::make_unique<GameHelper::SlideshowView>(
         renderController, globals.screenImageMaker, box.release(), fader.release(), holdTime);
     m_gameManager->getViewManager()->add(m_slideshow.get());
-    m_slideshow->addImages("MENU_BACKGROUNDS", readList("MENU_BACKGROUNDS"));
+    m_slideshow->addImages("MENU_BACKGROUNDS", MenuPageSetup::readList("MENU_BACKGROUNDS"));
 
-    m_font =
-        std::make_unique<GameHelper::AutoScaledFont>(m_gameManager, globals.fontManager, "MENU");
-    auto* input = new Input::InputController("MENU", globals.screenAreaRenderer);
-    auto* view = new GameHelper::MenuView(
-        renderController, input, m_font.get(), menuTexture(globals.modelSystem),
-        menuColor(globals.modelSystem, "MENU_ITEM_COLOR"),
-        menuColor(globals.modelSystem, "MENU_SELECTED_ITEM_COLOR"));
-    m_menuHelper = std::make_unique<GameHelper::MenuLogicHelper>(m_gameManager);
-    m_menuHelper->setView(view, input, CFG::get("MENU_INPUT_CFG"));
+    m_font = MenuPageSetup::makeFont(m_gameManager);
+    m_menuHelper = MenuPageSetup::makeMenu(m_gameManager, m_font.get());
 
     buildMainPage();
     buildOptionsPage();
@@ -242,7 +210,7 @@ void MenuLogic::buildOptionsPage() {
     m_pages[OPTIONS_PAGE].reset(builder.makePage(&MenuLogic::optionMenuChoice));
     Menu::MenuItemHelper<MenuLogic> items(this, &MenuLogic::optionMenuChoice,
                                           m_pages[OPTIONS_PAGE].get());
-    const std::vector<std::string> offOn = readList("OFF_ON_MENU_OPTIONS");
+    const std::vector<std::string> offOn = MenuPageSetup::readList("OFF_ON_MENU_OPTIONS");
 
     std::vector<std::string> options;
     int selected = settings.getLifeOptions(options);
@@ -288,8 +256,9 @@ void MenuLogic::buildKeysPage() {
                 new TextOptionItem(CFG::get(actions[i].labelKey), static_cast<int>(i), callBack));
         }
     }
-    page->addItem(new Menu::MenuItemMultiChoice<MenuLogic>(
-        CFG::get("KEYS_MODE"), KEYS_MODE, callBack, readList("KEYS_MODE_OPTIONS"), 0));
+    page->addItem(
+        new Menu::MenuItemMultiChoice<MenuLogic>(CFG::get("KEYS_MODE"), KEYS_MODE, callBack,
+                                                 MenuPageSetup::readList("KEYS_MODE_OPTIONS"), 0));
     page->addItem(
         new Menu::MenuItemChoice<MenuLogic>(CFG::get("KEYS_DEFAULT"), KEYS_DEFAULT, callBack));
     page->addItem(

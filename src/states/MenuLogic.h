@@ -39,7 +39,6 @@ public:
     MenuLogic& operator=(const MenuLogic&) = delete;
     ~MenuLogic() override;
 
-    void setPause(bool paused) override;
     // Builds the whole screen anew, so the options show the settings as they are now.
     void onEnter(const std::string& fromState, const std::string& exitCode) override;
     std::string onUpdate(long elapsed) override;

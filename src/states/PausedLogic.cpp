@@ -8,16 +8,11 @@
 #include "Game/LogicController.h"
 #include "GameHelper/AutoScaledFont.h"
 #include "GameHelper/MenuLogicHelper.h"
-#include "GameHelper/MenuView.h"
-#include "Input/InputController.h"
-#include "MatSys/MaterialSystemFacade.h"
-#include "MatSys/TextureStore.h"
 #include "Menu/MenuItemHelper.h"
 #include "Menu/MenuPageBuilder.h"
-#include "ModelSys/ModelSystemFacade.h"
 #include "rules/Globals.h"
 #include "states/ControlsView.h"
-#include "view/ScreenAreaRenderer.h"
+#include "states/MenuPageSetup.h"
 
 namespace Tarvel {
 
@@ -57,22 +52,8 @@ void PausedLogic::setPause(bool paused) {
 void PausedLogic::onEnter(const std::string& from, const std::string&) {
     removeMenu();
     m_frameRate.enter();
-    Globals& globals = Globals::instance();
-    ModelSys::ModelSystemFacade* models = globals.modelSystem;
-    m_font =
-        std::make_unique<GameHelper::AutoScaledFont>(m_gameManager, globals.fontManager, "MENU");
-
-    const std::string textureName = CFG::get("MENU_FONT_TEXTURE");
-    MatSys::I_Texture* texture =
-        textureName.empty()
-            ? nullptr
-            : models->getMaterialFacade()->getTextureStore()->get(textureName, true);
-    auto* input = new Input::InputController("MENU", globals.screenAreaRenderer);
-    auto* view = new GameHelper::MenuView(m_gameManager->getRenderController(), input, m_font.get(),
-                                          texture, models->getColor(CFG::get("MENU_ITEM_COLOR")),
-                                          models->getColor(CFG::get("MENU_SELECTED_ITEM_COLOR")));
-    m_menuHelper = std::make_unique<GameHelper::MenuLogicHelper>(m_gameManager);
-    m_menuHelper->setView(view, input, CFG::get("MENU_INPUT_CFG"));
+    m_font = MenuPageSetup::makeFont(m_gameManager);
+    m_menuHelper = MenuPageSetup::makeMenu(m_gameManager, m_font.get());
 
     m_page.reset(Menu::MenuPageBuilder<PausedLogic>(this).makePage(&PausedLogic::menuChoice));
     Menu::MenuItemHelper<PausedLogic> items(this, &PausedLogic::menuChoice, m_page.get());

@@ -38,8 +38,6 @@ SplashLogic::~SplashLogic() {
     doExit(STATE_DONE);
 }
 
-void SplashLogic::setPause(bool) {}
-
 void SplashLogic::onEnter(const std::string&, const std::string&) {
     // Whatever an earlier entry left behind would otherwise stay in the view manager.
     doExit(STATE_DONE);

@@ -30,7 +30,6 @@ public:
     SplashLogic& operator=(const SplashLogic&) = delete;
     ~SplashLogic() override;
 
-    void setPause(bool paused) override;
     // Builds the view, its "ANYINPUT" controller and the fade. An input layout that cannot be
     // read stops the program with the fatal report.
     void onEnter(const std::string& fromState, const std::string& exitCode) override;

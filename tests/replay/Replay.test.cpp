@@ -1,7 +1,13 @@
 #include "replay/Replay.h"
 
 #include "CFG/Global.h"
+#include "CFG/Info.h"
+#include "CFG/InfoParser.h"
+#include "EVT/EventBus.h"
 #include "replay/ReplayFolder.h"
+#include "rules/Event_AimAt.h"
+#include "rules/GameSession.h"
+#include "rules/MyEventType.h"
 
 #include "support/TempDir.h"
 #include "support/game/GameTestSupport.h"
@@ -15,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -356,6 +363,79 @@ TEST(Replay, RuleKeysFollowTheLevelsAndApplyForTheRun) {
     EXPECT_EQ(CFG::get("COW_RADIUS"), "9");
     EXPECT_EQ(CFG::get("HERD_WAVES_1"), "1:5");
     EXPECT_EQ(CFG::get("WORLD_LIFE"), "10");
+}
+
+// Every key the rules read while games are played on the shipped configuration, under each
+// game style, life option and way of aiming, is among the keys a replay records: a rule that
+// read a key of its own would play a recorded game differently once that key changed.
+TEST(Replay, RecordsEveryKeyTheRulesRead) {
+    using Tarvel::GameSession;
+    CFG::getDefaultOverrides()->reset();
+    ASSERT_TRUE(CFG::setConfig(TestSupport::dataPath("../../data/tarvel.cfg")));
+    std::vector<std::string> styles;
+    std::vector<std::string> lives;
+    CFG::parser().getStrings("GAME_STYLES_LIST", styles);
+    CFG::parser().getStrings("LIFE_OPTIONS_LIST", lives);
+    ASSERT_FALSE(styles.empty());
+    ASSERT_FALSE(lives.empty());
+    EVT::EventBus& bus = EVT::EventBus::instance();
+    for (const std::string& style : styles) {
+        for (const std::string& life : lives) {
+            for (const char* mouseAim : {"NO", "YES"}) {
+                GameTest::setKeys({{"GAME_STYLE", style},
+                                   {"LIFE_OPTION", life},
+                                   {"MOUSE_AIM_ON", mouseAim},
+                                   {"FIRE_ON_REST", mouseAim},
+                                   {"RESUME_ADDS_AMMO", mouseAim}});
+                std::set<std::string> recorded;
+                for (const auto& [key, value] : Replay::ruleKeysNow()) {
+                    recorded.insert(key);
+                }
+                std::set<std::string> read;
+                CFG::setReadWatcher([&read](const std::string& key) { read.insert(key); });
+                {
+                    GameSession session(7, nullptr);
+                    session.enter(GameSession::Entry::START);
+                    for (int pass = 0; pass < 6000; ++pass) {
+                        const GameSession::Outcome outcome = session.onUpdate(17);
+                        if (outcome == GameSession::Outcome::GAME_OVER) {
+                            break;
+                        }
+                        if (outcome == GameSession::Outcome::LEVEL_ENDED) {
+                            session.leave();
+                            session.enter(GameSession::Entry::NEXT_LEVEL);
+                        } else if (pass % 401 == 200) {
+                            session.leave();
+                            session.enter(GameSession::Entry::RESUME);
+                        }
+                        if (pass % 97 == 0) {
+                            bus.raiseEvent(pass % 2 ? Tarvel::ET_START_TURN_CW
+                                                    : Tarvel::ET_START_TURN_CCW,
+                                           false);
+                        } else if (pass % 97 == 40) {
+                            bus.raiseEvent(Tarvel::ET_STOP_TURN_CW, false);
+                            bus.raiseEvent(Tarvel::ET_STOP_TURN_CCW, false);
+                        }
+                        if (pass % 23 == 0) {
+                            bus.raiseEvent(Tarvel::ET_FIRE, false);
+                        }
+                        if (pass % 53 == 0) {
+                            const float x = static_cast<float>(pass % 7) - 3.0f;
+                            Tarvel::Event_AimAt aim(pass % 800, pass % 600, {x, 1.0f, -8.0f});
+                            bus.raiseEvent(&aim, false);
+                        }
+                    }
+                }
+                CFG::setReadWatcher({});
+                ASSERT_FALSE(read.empty());
+                for (const std::string& key : read) {
+                    EXPECT_TRUE(recorded.contains(key))
+                        << "the rules read " << key << " (" << style << ", " << life
+                        << ", mouse aim " << mouseAim << "), which a replay does not record";
+                }
+            }
+        }
+    }
 }
 
 TEST(ReplayFolder, KeepsTheNewestGamesAndTheBest) {

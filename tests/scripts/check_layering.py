@@ -55,6 +55,12 @@ CASES = [
      "src/extra: no tarvel_game_folder(extra ...)"),
     ("folder without README", {"src/view/README.md": None},
      "src/view: no README.md says what the folder holds"),
+    ("rules use a library that links GL",
+     {"src/CMakeLists.txt": "tarvel_game_folder(rules LIBS Mid)\n"
+                            "tarvel_game_folder(view USES rules LIBS ALL)\n"
+                            "tarvel_game_folder(states USES view LIBS ALL)\n",
+      "lib/Low/CMakeLists.txt": "tarvel_add_library(Low LIBS OpenGL::GL)\n"},
+     "src/rules runs without a window but uses Low, which links OpenGL::GL"),
     ("cycle of folders", {"src/CMakeLists.txt": "tarvel_game_folder(rules USES states LIBS Low)\n"
                                                 "tarvel_game_folder(view USES rules LIBS ALL)\n"
                                                 "tarvel_game_folder(states USES view LIBS ALL)\n"},

@@ -167,7 +167,7 @@ public:
     ScoresScene() : gl(SCORE_KEYS) {
         Tarvel::Globals::instance().fontManager = &fonts;
         logic.add("MENUS", menus, {{"SCORES", "SCORES"}, {"DONE", "SCORES"}});
-        logic.add("SCORES", new Tarvel::HighScoreLogic(&gl.manager), {{"DONE", "MENUS"}});
+        logic.add("SCORES", new Tarvel::HighScoreLogic(&gl.manager, "SCORES"), {{"DONE", "MENUS"}});
         gl.manager.setLogicController(&logic);
         StateTest::update();
     }
