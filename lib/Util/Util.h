@@ -20,6 +20,7 @@
 #include "Util/NamedObject.h"
 #include "Util/NonCopyable.h"
 #include "Util/NumHelpers.h"
+#include "Util/ObjectStore.h"
 #include "Util/RGBA.h"
 #include "Util/Singleton.h"
 #include "Util/StrToNum.h"
