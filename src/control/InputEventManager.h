@@ -8,7 +8,7 @@ class GameView;
 
 // Turns each "MOUSE_AIM" into an "AIM_AT" that tells where the mouse is relative to the
 // barrel on the screen; a mouse level with or below the barrel tip aims at nothing.
-class InputEventManager : public EVT::I_EventConsumer {
+class InputEventManager final : public EVT::I_EventConsumer {
 public:
     // The view is not owned.
     explicit InputEventManager(const GameView* view);

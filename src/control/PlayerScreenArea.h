@@ -11,7 +11,7 @@ class GameView;
 // An input area that follows the cannon on the screen: the inner area's position is an offset
 // from the cannon's screen position, and a zero size means the configured default. The area
 // never leaves the screen.
-class PlayerScreenArea : public Input::I_ScreenArea {
+class PlayerScreenArea final : public Input::I_ScreenArea {
 public:
     // The view is not owned; the inner area is. Reads "PLAYER_BOX_WIDTH_PER" and
     // "PLAYER_BOX_HEIGHT_PER".

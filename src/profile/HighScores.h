@@ -9,7 +9,7 @@ namespace Tarvel {
 // The ten best games, best first, with the player's names. Names come from the player (or a
 // hand-edited settings file), so they are cut to a length, stored percent-encoded and shown
 // with a placeholder for what the font cannot draw.
-class HighScores {
+class HighScores final {
 public:
     static constexpr std::size_t MAX_ENTRIES = 10;
     static constexpr std::size_t MAX_NAME_CHARS = 12;

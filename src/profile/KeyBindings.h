@@ -20,7 +20,7 @@ namespace Tarvel {
 // Escape stays a pause key unless another action's list names it, so a list for Pause without
 // it (a one-key value of an earlier version) keeps it. No list, or an empty one, is the
 // layout's keys. The layout files themselves are never written.
-class KeyBindings {
+class KeyBindings final {
 public:
     struct Action {
         // The event a switch's press raises for it.

@@ -21,7 +21,7 @@ namespace Tarvel {
 // The player's choices and the best score. They are read through the global configuration, so
 // the overriding store (which the settings file is read into at start-up) wins, and changed
 // in the overriding store; saveToFile writes them back for the next run.
-class Settings : public Util::Singleton<Settings> {
+class Settings final : public Util::Singleton<Settings> {
     friend class Util::Singleton<Settings>;
 
 public:

@@ -15,7 +15,7 @@ class GameSession;
 // It is slowed by a reaction time (it sees a new cow, and changes its mind, only that long
 // after) and aims with a normally distributed error. It plays through the game's own events,
 // raised between passes as a player's keys would be.
-class AutoPlayer {
+class AutoPlayer final {
 public:
     struct Options {
         long reactionMs = 250;

@@ -110,7 +110,7 @@ bool laterThan(const std::string& name, int rules) {
 }
 
 // Reads the lines of a replay one by one, remembering where it is for the report.
-class LineReader {
+class LineReader final {
 public:
     explicit LineReader(std::string_view text) : m_text(text) {}
 

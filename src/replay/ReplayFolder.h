@@ -9,7 +9,7 @@ struct Replay;
 // The folder that keeps a player's recorded games: each game in a file of its own, named by
 // when it ended ("game-YYYYMMDD-HHMMSS.tvr"), the newest kept ones only; and the best game so
 // far, by score, in "best.tvr", which the keeping leaves alone.
-class ReplayFolder {
+class ReplayFolder final {
 public:
     static constexpr const char* BEST_FILE = "best.tvr";
     // The games kept besides the best when the configuration gives no count.

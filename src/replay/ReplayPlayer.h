@@ -11,7 +11,7 @@ namespace Tarvel {
 // Plays a recorded game into a session: the same calls in the same order, the recorded game
 // events raised on the bus between passes. Its owner gives it time and takes it from level to
 // level, so that a window can show the end-of-level screens and a simulator can skip them.
-class ReplayPlayer {
+class ReplayPlayer final {
 public:
     enum class Stop {
         // The next pass is longer than the time given.

@@ -14,7 +14,7 @@ struct Replay;
 
 // Plays whole games without a window at the speed of the machine: with the built-in player,
 // or as a recording says. Each level's figures are kept for a game maker's tables.
-class Simulation {
+class Simulation final {
 public:
     struct Options {
         // Levels a game may complete before it stops; a game over stops it sooner.

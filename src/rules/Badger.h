@@ -9,7 +9,7 @@ namespace Tarvel {
 
 // The cannon's spinning projectile: flies along its velocity, rolls a little every 1/60 s and
 // explodes when its alive time runs out (or when it hits a cow).
-class Badger : public ESA {
+class Badger final : public ESA {
 public:
     // The flight is timed by clock, which must outlive the badger.
     Badger(const ESAInfo& info, const unsigned long& aliveTime,

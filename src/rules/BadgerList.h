@@ -5,7 +5,7 @@
 namespace Tarvel {
 
 // The badgers in flight.
-class BadgerList : public ESAList {
+class BadgerList final : public ESAList {
 public:
     // Deletes the badgers whose explosion is over, then moves the others.
     void onUpdate(long ms) override;

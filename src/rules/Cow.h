@@ -8,7 +8,7 @@ namespace Tarvel {
 
 // A cow flies straight towards its aim point until it is below its crash height, then
 // pitches its nose down a little more every 1/60 s until its dive is steep enough.
-class Cow : public ESA {
+class Cow final : public ESA {
 public:
     // The dive and the explosion are timed by clock, which must outlive the cow.
     explicit Cow(const ESAInfo& info,

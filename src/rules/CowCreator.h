@@ -24,7 +24,7 @@ class CowCreator {
 public:
     // Turns one wave item, "<cows>:<seconds>", into (cows + extraCows, milliseconds) and
     // counts the cows. An item of any other shape stops the program.
-    class WaveGettor : public CFG::InfoParser::ObjGettor<std::pair<int, unsigned long>> {
+    class WaveGettor final : public CFG::InfoParser::ObjGettor<std::pair<int, unsigned long>> {
     public:
         explicit WaveGettor(int extraCows) : extraCows(extraCows) {}
 

@@ -5,7 +5,7 @@
 namespace Tarvel {
 
 // The world's cows.
-class CowList : public ESAList {
+class CowList final : public ESAList {
 public:
     // Deletes the cows whose explosion is over, then moves the others.
     void onUpdate(long ms) override;

@@ -10,7 +10,7 @@ namespace Tarvel {
 
 // The mouse position in window pixels, with x of aimSlopes the barrel's slope on the screen
 // and y the slope from the barrel tip to the mouse.
-class Event_AimAt : public EVT::I_Event {
+class Event_AimAt final : public EVT::I_Event {
 public:
     // How far out of the window the pointer is followed, in pixels either way; further out it
     // is taken as there, so no distance between two positions can overflow.

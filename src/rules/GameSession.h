@@ -23,7 +23,7 @@ class PlayerInput;
 // in Globals::VARS, where the views read them. Given the seed, the rule keys
 // and the same calls (entries, leaves, pass lengths and the game events raised between
 // passes), a session plays exactly the same game, with a window or without one.
-class GameSession : public EVT::I_EventConsumer {
+class GameSession final : public EVT::I_EventConsumer {
 public:
     using Entry = I_SessionObserver::Entry;
     enum class Outcome { PLAYING, LEVEL_ENDED, GAME_OVER };

@@ -24,7 +24,7 @@ class ScreenAreaRenderer;
 
 // The game's shared services, filled in at start-up, and the record of the running game.
 // The services are not owned here: the init and exit states create and delete them.
-class Globals : public Util::Singleton<Globals> {
+class Globals final : public Util::Singleton<Globals> {
     friend class Util::Singleton<Globals>;
 
 public:

@@ -4,7 +4,7 @@ namespace Tarvel {
 
 // Registers the names of the game's event types. One static instance does so before main
 // runs, so configuration can name the types from the start.
-class RegisterMyEvents {
+class RegisterMyEvents final {
 public:
     RegisterMyEvents();
 };

@@ -11,7 +11,7 @@ namespace Tarvel {
 // tarvel-sim: what one of them takes, the others take too. Beyond the ranges a value would
 // overflow the score or the ammunition, make a search of the built-in player endless, or ask
 // for more cows or time than any game can use.
-class RuleKeys {
+class RuleKeys final {
 public:
     enum class Form {
         // A decimal number ("2", "-1.5", "3e2"), finite.

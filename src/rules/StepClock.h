@@ -5,7 +5,7 @@ namespace Tarvel {
 // Turns game time into whole steps of something tuned as "so much per pass" on a display of
 // 60 passes a second: a long pass takes several steps, a short one may take none, and the time
 // left over counts towards the next pass. So it goes as far in a second at any frame rate.
-class StepClock {
+class StepClock final {
 public:
     static constexpr long STEPS_PER_SECOND = 60;
 

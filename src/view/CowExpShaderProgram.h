@@ -6,7 +6,7 @@ namespace Tarvel {
 
 // The cow explosion without GLSL: the explosion mesh takes its texture coordinates from its
 // own vertex positions, so the explosion texture spreads over the ball, drawn untinted.
-class CowExpShaderProgram : public MatSys::SW::SoftwareShaderProgram {
+class CowExpShaderProgram final : public MatSys::SW::SoftwareShaderProgram {
 public:
     explicit CowExpShaderProgram(const MatSys::ShaderParams& params);
     ~CowExpShaderProgram() override;

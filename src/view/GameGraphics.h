@@ -14,7 +14,7 @@ namespace Tarvel {
 
 // Every model the game draws, with the material it is drawn with, loaded by name from the
 // configuration through the model system of Globals. The models belong to this object.
-class GameGraphics {
+class GameGraphics final {
 public:
     enum Graphic {
         COW = 0,

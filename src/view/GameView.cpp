@@ -35,7 +35,7 @@ namespace {
 // Switches to the game projection for one measurement and puts back whatever was set, view
 // data, projection and camera alike: input areas measure the cannon while they are being drawn
 // in their own flat projection.
-class ProjectionScope {
+class ProjectionScope final {
 public:
     explicit ProjectionScope(Render::I_RenderController* controller) : m_controller(controller) {
         m_controller->pushViewData();

@@ -8,6 +8,7 @@
 #include "rules/Globals.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace Tarvel {
@@ -29,9 +30,12 @@ long long cappedMul(long long a, long long b) {
     return b != 0 && a > CEILING / b ? CEILING : std::min(a * b, CEILING);
 }
 
-GameHelper::ScreenImage* makeImage(const std::string& key) {
+std::unique_ptr<GameHelper::ScreenImage> makeImage(const std::string& key) {
     GameHelper::ScreenImageMaker* maker = Globals::instance().screenImageMaker;
-    return maker ? maker->makeViaConfig(key, "") : nullptr;
+    if (maker == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<GameHelper::ScreenImage>(maker->makeViaConfig(key, ""));
 }
 
 // A picture this far off the screen is as invisible as one further out, and its pixel
@@ -74,7 +78,7 @@ HUD::HUD() {
             m_topThreshold = m_thresholds.back();
         }
     }
-    m_lifeImage.reset(makeImage("LIFE_IMAGE"));
+    m_lifeImage = makeImage("LIFE_IMAGE");
     m_lifeColor = GameHelper::GHUtil::getColorFromCfg("LIFE_COLOR");
     m_deadColor = GameHelper::GHUtil::getColorFromCfg("DEAD_COLOR");
     m_emptyFlashColor = GameHelper::GHUtil::getColorFromCfg("EMPTY_FLASH_COLOR");

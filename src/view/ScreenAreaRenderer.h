@@ -24,7 +24,8 @@ namespace Tarvel {
 // Draws the screen areas of the input controllers as models, stretched over their rectangles
 // in a flat projection of the input box ("GAME_INPUT_BOX", or the active controller's own
 // name"_INPUT_BOX").
-class ScreenAreaRenderer : public Input::I_ScreenAreaRenderer, public GameHelper::ScreenWatcher {
+class ScreenAreaRenderer final : public Input::I_ScreenAreaRenderer,
+                                 public GameHelper::ScreenWatcher {
 public:
     // The models by name; they belong to the model system.
     using NameToModel = Util::BasicStore<std::string, ModelSys::Model*>;

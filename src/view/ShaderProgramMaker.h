@@ -9,7 +9,7 @@ namespace Tarvel {
 
 // The game's program maker when GLSL is not used: every program is a software one, chosen by
 // name, so the materials keep their names whatever the machine can do.
-class ShaderProgramMaker : public MatSys::I_ShaderProgramMaker {
+class ShaderProgramMaker final : public MatSys::I_ShaderProgramMaker {
 public:
     ~ShaderProgramMaker() override;
 

@@ -31,7 +31,7 @@ MathStuff::Vector3<float> groundScale() {
 
 // Draws the flying objects of one kind (exploding or not) with one graphic, each at its own
 // orientation sized to its scale: its size in flight, its radius while exploding.
-class WorldRenderer::DisplayFunctor {
+class WorldRenderer::DisplayFunctor final {
 public:
     DisplayFunctor(WorldRenderer& renderer, GameGraphics::Graphic graphic, bool exploding)
         : m_renderer(renderer), m_graphic(graphic), m_exploding(exploding) {}
