@@ -43,29 +43,24 @@ GameManager::~GameManager() {
     EVT::EventBus::instance().removeConsumer(this);
 }
 
+void GameManager::setPaused(bool paused) {
+    // Pauses do not nest: one "RESUME" must always bring the game back, however many inputs
+    // asked for a pause in the same pass.
+    if (m_paused == paused) {
+        return;
+    }
+    m_paused = paused;
+    TimerBase::setPause(paused);
+    if (m_logicController) {
+        m_logicController->setPause(paused);
+    }
+}
+
 void GameManager::handleEvent(EVT::I_Event* event) {
     switch (event->type) {
     case EVT::ET_PAUSE:
-        // Pauses do not nest: one "RESUME" must always bring the game back, however many
-        // inputs asked for a pause in the same pass.
-        if (m_paused) {
-            break;
-        }
-        m_paused = true;
-        TimerBase::setPause(true);
-        if (m_logicController) {
-            m_logicController->setPause(true);
-        }
-        break;
     case EVT::ET_RESUME:
-        if (!m_paused) {
-            break;
-        }
-        m_paused = false;
-        TimerBase::setPause(false);
-        if (m_logicController) {
-            m_logicController->setPause(false);
-        }
+        setPaused(event->type == EVT::ET_PAUSE);
         break;
     case EVT::ET_UPDATE: {
         // Input layouts can raise any named type, so an "UPDATE" or "SCREEN" may come without

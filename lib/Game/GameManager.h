@@ -52,6 +52,8 @@ public:
 private:
     // The views' frame, its writes per pixel counted when "OVERDRAW_REPORT" asks.
     void renderFrame();
+    // "PAUSE" and "RESUME": the timers and the logic controller, once for each change.
+    void setPaused(bool paused);
 
     I_WindowApp* m_windowApp = nullptr;
     Render::I_RenderController* m_renderController = nullptr;

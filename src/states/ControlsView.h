@@ -20,7 +20,7 @@ namespace Tarvel {
 // own keys applied, read when it is made; or, for a replay, the rows of the replay's layout
 // ("REPLAY_INPUT_CFG"): fast forward and pause. Shown from construction to destruction, over
 // the views already there.
-class ControlsView {
+class ControlsView final {
 public:
     // Whose inputs the page lists.
     enum class Layout { GAME, REPLAY };

@@ -27,7 +27,7 @@ namespace Tarvel {
 // Over a replay the screens are part of watching: the replay's input stays on, fast forward
 // held runs their time down eight times as fast, and a pause leaves for the pause menu, after
 // which the screen comes back with the time it had left.
-class EndLevelLogic : public Game::I_LogicState, public EVT::I_EventConsumer {
+class EndLevelLogic final : public Game::I_LogicState, public EVT::I_EventConsumer {
 public:
     // The state's result after a game over.
     static const std::string STATE_DONE;

@@ -7,7 +7,7 @@
 namespace Tarvel {
 
 // The last state: saves the settings and ends the main loop.
-class ExitLogic : public Game::I_LogicState {
+class ExitLogic final : public Game::I_LogicState {
 public:
     // The file name is kept for the state table's sake; the settings file named by
     // "SETTINGS_FILE" is the one written.

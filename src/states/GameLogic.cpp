@@ -55,7 +55,7 @@ namespace {
 const std::string GAME_CONTROLLER = "GAME";
 
 // Makes the game layout's "PLAYER" areas, which follow the cannon on the screen.
-class PlayerScreenAreaFactory : public Input::I_RelativeScreenAreaFactory {
+class PlayerScreenAreaFactory final : public Input::I_RelativeScreenAreaFactory {
 public:
     PlayerScreenAreaFactory(const GameView* view, std::string layout)
         : m_view(view), m_layout(std::move(layout)) {}

@@ -51,7 +51,7 @@ std::function<bool(char32_t)> drawnBy(const AFont::I_Font* font) {
 }
 
 // The name so far as the value of its item, with a cursor after it; selecting it is done.
-class NameEntryItem : public Menu::MenuItem {
+class NameEntryItem final : public Menu::MenuItem {
 public:
     NameEntryItem(std::string label, int id, Menu::MenuCallBack<HighScoreLogic> callBack,
                   const std::string& name, std::string cursor, const AFont::I_Font* font)

@@ -31,7 +31,7 @@ namespace Tarvel {
 // add it, rub out, done), so a mouse or a joypad can name a game too. The name is saved at once
 // when it is confirmed, or as far as it was typed when the window closes. The table shows the
 // game's entry in its own colour.
-class HighScoreLogic : public Game::I_LogicState, public EVT::I_EventConsumer {
+class HighScoreLogic final : public Game::I_LogicState, public EVT::I_EventConsumer {
 public:
     // The state's result when the table is left.
     static const std::string STATE_DONE;

@@ -31,7 +31,7 @@ class ScreenAreaRenderer;
 // The first state: builds the game-wide services once, stores them in Globals and hands over
 // to the next registered state. It owns them: they go when it goes, which is after every
 // other state, since the logic controller deletes the states last registered first.
-class InitLogic : public Game::I_LogicState {
+class InitLogic final : public Game::I_LogicState {
 public:
     // Stores the game manager (not owned) in Globals.
     explicit InitLogic(Game::GameManager* gameManager);

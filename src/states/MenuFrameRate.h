@@ -5,7 +5,7 @@ namespace Tarvel {
 // Menus and the pause screen change little, so they draw fewer frames than play: while one is
 // shown, the window's frame-rate limit is "MENU_MAX_FRAME_RATE". It only ever lowers a limit;
 // a player who lifted the limit (0) keeps no limit.
-class MenuFrameRate {
+class MenuFrameRate final {
 public:
     // Lowers the window's limit, remembering the one of play.
     void enter();

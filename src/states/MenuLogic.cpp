@@ -66,7 +66,7 @@ constexpr int KEYS_DEFAULT = 102;
 constexpr int PAGE_EXIT = -1;
 
 // An item that shows a text of its own beside its label and reports when it is chosen.
-class TextOptionItem : public Menu::MenuItemChoice<MenuLogic> {
+class TextOptionItem final : public Menu::MenuItemChoice<MenuLogic> {
 public:
     using Menu::MenuItemChoice<MenuLogic>::MenuItemChoice;
     std::string getOptionText() const override { return m_text; }
@@ -78,7 +78,7 @@ private:
 
 // Takes every key event while it is shown, so none reaches the menu, and hands on the first
 // key that goes down.
-class KeyCatcher : public Game::I_View {
+class KeyCatcher final : public Game::I_View {
 public:
     explicit KeyCatcher(std::function<void(unsigned char)> caught) : m_caught(std::move(caught)) {}
     void setPause(bool) override {}

@@ -26,7 +26,7 @@ class ControlsView;
 
 // The main menu and the options menu over a slideshow of background pictures. Options change
 // the settings as soon as they are stepped. The shared services come from Globals.
-class MenuLogic : public Game::I_LogicState {
+class MenuLogic final : public Game::I_LogicState {
 public:
     static const std::string STATE_START;
     static const std::string STATE_QUIT;

@@ -26,7 +26,7 @@ class ControlsView;
 // state stays alive behind it; quitting asks that state to tear the game down. Over a replay
 // the menu speaks of watching ("REPLAY_PAUSE_MENU_*" instead of "PAUSE_MENU_*") and its
 // controls page lists the replay's inputs.
-class PausedLogic : public Game::I_LogicState {
+class PausedLogic final : public Game::I_LogicState {
 public:
     static const std::string STATE_QUIT;
 

@@ -19,7 +19,7 @@ namespace Tarvel {
 // The splash screen: one picture that fades from "SPLASH_FADE_FROM" to "SPLASH_FADE_TO". It
 // is left when the fade is over or as soon as any input arrives through the "ANYINPUT"
 // controller. The shared services come from Globals.
-class SplashLogic : public Game::I_LogicState, public EVT::I_EventConsumer {
+class SplashLogic final : public Game::I_LogicState, public EVT::I_EventConsumer {
 public:
     // The exit code; it has no transition, so the next registered state follows.
     static const std::string STATE_DONE;
