@@ -234,16 +234,19 @@ public:
     }
 
     // Taps the key (held for a few frames, as the game samples its switches once a pass), then
-    // waits until the error stream holds the text. The key goes to the game's window itself,
-    // whichever window has the focus: other tests open windows on the same display.
+    // waits until the error stream holds the text after what it held before the tap: a page
+    // shown earlier with the same line must not pass for the one the key brings. The key goes
+    // to the game's window itself, whichever window has the focus: other tests open windows on
+    // the same display.
     bool tap(const std::string& key, const std::string& text) {
         if (!findWindow()) {
             return false;
         }
+        const std::size_t before = errors().size();
         const std::string window = std::to_string(m_window);
         run("xdotool keydown --window " + window + " " + key + " sleep 0.15 keyup --window " +
             window + " " + key);
-        return waitFor(text);
+        return waitUntil([&] { return errors().find(text, before) != std::string::npos; }, 90);
     }
 
     bool closeWindow() { return findWindow() && requestClose(m_window); }
