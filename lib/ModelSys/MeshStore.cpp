@@ -6,31 +6,44 @@
 
 namespace ModelSys {
 
-MeshStore::MeshStore(Render::I_CreateVertexArray* factory) : ObjectStore("MeshStore", factory) {}
+MeshStore::MeshStore(Render::I_CreateVertexArray* factory)
+    : m_meshes("MeshStore"), m_factory(factory) {}
 
-// The meshes point into the arrays, so they are deleted first: the store they are kept in is
-// a base and would otherwise outlive the arrays.
-MeshStore::~MeshStore() {
-    ObjectStore::clear();
-}
+MeshStore::~MeshStore() = default;
 
 Render::I_VertexArray* MeshStore::createVertexArray(int bytes, bool writeOnly) {
-    if (!getMaker()) {
+    if (!m_factory) {
         return nullptr;
     }
-    Render::I_VertexArray* array = getMaker()->createVertexArray(bytes, writeOnly);
+    Render::I_VertexArray* array = m_factory->createVertexArray(bytes, writeOnly);
     if (array) {
         m_arrays.emplace_back(array);
     }
     return array;
 }
 
+bool MeshStore::exists(const std::string& name) const {
+    return m_meshes.exists(name);
+}
+
 Mesh* MeshStore::get(const std::string& name) const {
-    return find(name);
+    return m_meshes.get(name);
+}
+
+Mesh* MeshStore::add(const std::string& name, Mesh* mesh) {
+    return m_meshes.add(name, mesh);
 }
 
 bool MeshStore::destory(const std::string& name) {
-    return destroy(name);
+    return m_meshes.destroy(name);
+}
+
+void MeshStore::clear() {
+    m_meshes.clear();
+}
+
+std::unique_ptr<MeshStoreIterator> MeshStore::getIterator() const {
+    return std::make_unique<MeshStoreIterator>(m_meshes);
 }
 
 } // namespace ModelSys

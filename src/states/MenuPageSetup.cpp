@@ -15,6 +15,24 @@
 
 namespace Tarvel {
 
+namespace {
+
+// "MENU_FONT_TEXTURE", or null when it names none or there is no model system.
+MatSys::I_Texture* menuTexture(ModelSys::ModelSystemFacade* modelSystem) {
+    const std::string name = CFG::get("MENU_FONT_TEXTURE");
+    if (name.empty() || modelSystem == nullptr) {
+        return nullptr;
+    }
+    return modelSystem->getMaterialFacade()->getTextureStore()->get(name, true);
+}
+
+// The colour a key names, or null when there is no model system.
+MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem, const std::string& key) {
+    return modelSystem ? modelSystem->getColor(CFG::get(key)) : nullptr;
+}
+
+} // namespace
+
 std::unique_ptr<GameHelper::AutoScaledFont>
 MenuPageSetup::makeFont(Game::GameManager* gameManager) {
     return std::make_unique<GameHelper::AutoScaledFont>(gameManager,
@@ -38,19 +56,6 @@ std::vector<std::string> MenuPageSetup::readList(const std::string& key) {
     std::vector<std::string> list;
     CFG::parser().getStrings(key, list);
     return list;
-}
-
-MatSys::I_Texture* MenuPageSetup::menuTexture(ModelSys::ModelSystemFacade* modelSystem) {
-    const std::string name = CFG::get("MENU_FONT_TEXTURE");
-    if (name.empty() || modelSystem == nullptr) {
-        return nullptr;
-    }
-    return modelSystem->getMaterialFacade()->getTextureStore()->get(name, true);
-}
-
-MatSys::I_Color* MenuPageSetup::menuColor(ModelSys::ModelSystemFacade* modelSystem,
-                                          const std::string& key) {
-    return modelSystem ? modelSystem->getColor(CFG::get(key)) : nullptr;
 }
 
 } // namespace Tarvel

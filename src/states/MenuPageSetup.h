@@ -14,13 +14,6 @@ namespace GameHelper {
 class AutoScaledFont;
 class MenuLogicHelper;
 } // namespace GameHelper
-namespace MatSys {
-class I_Color;
-class I_Texture;
-} // namespace MatSys
-namespace ModelSys {
-class ModelSystemFacade;
-}
 
 namespace Tarvel {
 
@@ -40,11 +33,6 @@ public:
 
     // The list a key holds, every entry.
     static std::vector<std::string> readList(const std::string& key);
-    // "MENU_FONT_TEXTURE", or null when it names none or there is no model system.
-    static MatSys::I_Texture* menuTexture(ModelSys::ModelSystemFacade* modelSystem);
-    // The colour a key names, or null when there is no model system.
-    static MatSys::I_Color* menuColor(ModelSys::ModelSystemFacade* modelSystem,
-                                      const std::string& key);
 };
 
 } // namespace Tarvel
