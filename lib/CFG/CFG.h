@@ -5,4 +5,6 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/KeyCatalog.h"
+#include "CFG/Problem.h"
 #include "CFG/WrittenEntries.h"

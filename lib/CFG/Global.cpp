@@ -2,6 +2,7 @@
 
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/KeyCatalog.h"
 #include "Util/Utf8.h"
 
 #include <map>
@@ -29,10 +30,39 @@ Info* getDefaultOverrides() {
     return &l_overrides;
 }
 
+Info* getGlobalConfig() {
+    return &globalConfig();
+}
+
+Problems checkGlobalConfiguration(const KeyCatalog& keys) {
+    Info& global = globalConfig();
+    Info& overrides = *getDefaultOverrides();
+    Problems problems = overrides.problems();
+    problems.insert(problems.end(), global.problems().begin(), global.problems().end());
+    checkEntries(global, keys, problems);
+
+    Problems overridden;
+    checkEntries(overrides, keys, overridden, &global);
+    const Place commandLine = commandLinePlace();
+    for (Problem& problem : overridden) {
+        const bool fromFile = problem.place.known() && problem.place.source != commandLine.source;
+        if (fromFile && problem.isError()) {
+            overrides.add(problem.key, "", problem.place);
+            const std::string own = global.get(problem.key);
+            problem.what += "; using the game's " + (own.empty() ? "default" : own);
+            problem.severity = Problem::Severity::WARNING;
+        }
+        problems.push_back(std::move(problem));
+    }
+    checkRequired(global, keys, problems);
+    return problems;
+}
+
 bool addRunOverride(const std::string& key, const std::string& value, bool isText) {
     beforeRunOverrides().try_emplace(key, get(key));
     return getDefaultOverrides()->add(
-        key, isText ? Util::utf8TextOf(value, key + " on the command line") : value);
+        key, isText ? Util::utf8TextOf(value, key + " on the command line") : value,
+        commandLinePlace());
 }
 
 bool getBeforeRunOverride(const std::string& key, std::string& before) {

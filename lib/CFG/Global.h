@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CFG/Problem.h"
+
 #include <functional>
 #include <string>
 
@@ -7,6 +9,7 @@ namespace CFG {
 
 class Info;
 class InfoParser;
+class KeyCatalog;
 
 // The process-wide stores: the overriding store (no parent) and the global configuration,
 // whose parent is the overriding store. Both are created on first use.
@@ -24,6 +27,16 @@ InfoParser& parser();
 void setReadWatcher(std::function<void(const std::string&)> watcher);
 // The overriding store, parent of the global configuration and of single-file stores.
 Info* getDefaultOverrides();
+// The global configuration itself.
+Info* getGlobalConfig();
+// Checks the configuration as the run reads it against the keys the program reads: what
+// reading its files found wrong, every entry of the configuration files, of the files read
+// into the overriding store (the player's settings) and of the command line's pairs, and the
+// required keys. A value from a file read into the overriding store that does not fit its key
+// is a warning, and the entry is dropped so that the configuration's own value is used: such a
+// file holds what the player chose once, and must never stop the game.
+Problems checkGlobalConfiguration(const KeyCatalog& keys);
+
 // Adds a pair to the overriding store for this run only (the command line's pairs): what the
 // key read before is remembered, so that what is kept for later runs can leave the pair out.
 // A text value that is not UTF-8 is added as Info::addConfig keeps one, with a warning that

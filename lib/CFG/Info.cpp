@@ -37,6 +37,7 @@ struct Info::Impl {
     struct Node {
         std::string value;           // the value, or the selector key of a block
         std::unique_ptr<Map> nested; // the cases of a selector block; null for a plain entry
+        Place place;                 // where it was written
     };
 
     // What one top-level lookup has spent on references so far.
@@ -47,6 +48,7 @@ struct Info::Impl {
     };
 
     Map entries;
+    Problems problems;
     Info* parent;
     std::function<void(const std::string&)> readWatcher;
 
@@ -58,10 +60,15 @@ struct Info::Impl {
     void appendExpanded(std::string_view raw, Budget& budget, std::string& out) const;
     void followReference(std::string_view key, Budget& budget, std::string& out) const;
 
-    // fileName names the file the lines come from: its values are text, so one that is not
-    // UTF-8 is repaired and named in a warning. Without a file the values are kept as given.
+    // With fromFile, source names the file the lines come from (counted from its first line):
+    // its values are text, so one that is not UTF-8 is repaired and named in a warning, and
+    // what is wrong with the lines goes to problems. Otherwise the values are kept as given
+    // and every entry takes source as its place.
     static bool parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
-                      const std::string& endMarker, const std::string& fileName = {});
+                      const std::string& endMarker, const Place& source, bool fromFile,
+                      Problems& problems);
+    void visit(const Map& map, std::string_view key, const std::string& casePath,
+               const std::function<void(const WrittenEntry&)>& visitor) const;
 };
 
 std::string Info::Impl::lookup(std::string_view key, Budget& budget) const {
@@ -170,33 +177,55 @@ std::string repairedText(std::string value, const std::string& name, const std::
 } // namespace
 
 bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::size_t& pos,
-                       const std::string& endMarker, const std::string& fileName) {
-    // The open blocks, innermost last: the map being filled, the line that closes it and how a
-    // report names the block ("KEY case INNER"; empty for the file itself).
+                       const std::string& endMarker, const Place& source, bool fromFile,
+                       Problems& problems) {
+    // The open blocks, innermost last: the map being filled, the line that closes it, how a
+    // report names the block ("KEY case INNER"; empty for the file itself) and where it opened.
     struct Frame {
         Map* map;
         std::string endMarker;
         std::string name;
+        Place place;
     };
-    std::vector<Frame> open{{&top, endMarker, {}}};
+    std::vector<Frame> open{{&top, endMarker, {}, {}}};
     const auto nameOf = [&open](const std::string& key) {
         return open.back().name.empty() ? key : open.back().name + " case " + key;
+    };
+    // Lines of a file are counted from 1; a single added entry keeps the place it was given.
+    const auto placeAt = [&](std::size_t index) {
+        return fromFile ? Place{source.source, static_cast<int>(index) + 1} : source;
+    };
+    const std::string fileName = fromFile && source.known() ? *source.source : std::string();
+    const auto problem = [&](std::size_t index, const std::string& key, const std::string& what,
+                             Problem::Severity severity) {
+        if (fromFile) {
+            problems.push_back({placeAt(index), key, what, severity});
+        }
     };
 
     for (; pos < lines.size(); ++pos) {
         const std::string line = Util::trim(lines[pos]);
-        if (!line.empty() && line.front() == '#') {
+        if (line.empty() || line.front() == '#') {
             continue;
         }
         Map& map = *open.back().map;
 
         if (const auto sep = line.find(KEY_VALUE_SEPARATOR); sep != std::string::npos) {
+            const std::size_t first = pos;
             std::string key = Util::trim(std::string_view(line).substr(0, sep));
             std::string value =
                 Util::trim(std::string_view(line).substr(sep + KEY_VALUE_SEPARATOR.size()));
             if (opensQuote(value)) {
                 do {
-                    if (++pos == lines.size()) {
+                    // Empty lines inside a quoted value are not part of it.
+                    do {
+                        ++pos;
+                    } while (pos < lines.size() && Util::trim(lines[pos]).empty());
+                    if (pos == lines.size()) {
+                        problem(first, key,
+                                "the quoted value that starts here is never closed (it ends at "
+                                "a line that ends with \")",
+                                Problem::Severity::ERROR);
                         return false;
                     }
                     if (value.back() == '\\') {
@@ -211,25 +240,49 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
                 } while (value.empty() || value.back() != '"');
             }
             value = repairedText(stripQuotes(value), nameOf(key), fileName);
-            map.insert_or_assign(std::move(key), Node{std::move(value), nullptr});
+            map.insert_or_assign(std::move(key), Node{std::move(value), nullptr, placeAt(first)});
         } else if (const auto sel = line.find(SELECTOR_SEPARATOR); sel != std::string::npos) {
+            std::string key = Util::trim(std::string_view(line).substr(0, sel));
             if (open.size() >= MAX_BLOCK_DEPTH) {
+                problem(pos, key,
+                        "selector blocks nest deeper than " + std::to_string(MAX_BLOCK_DEPTH) +
+                            " here",
+                        Problem::Severity::ERROR);
                 return false;
             }
-            std::string key = Util::trim(std::string_view(line).substr(0, sel));
             std::string selector =
                 Util::trim(std::string_view(line).substr(sel + SELECTOR_SEPARATOR.size()));
             auto nested = std::make_unique<Map>();
             Map* block = nested.get();
             std::string name = nameOf(key);
-            map.insert_or_assign(std::move(key), Node{selector, std::move(nested)});
-            open.push_back({block, std::move(selector), std::move(name)});
+            map.insert_or_assign(key, Node{selector, std::move(nested), placeAt(pos)});
+            open.push_back({block, std::move(selector), std::move(name), placeAt(pos)});
         } else if (line == open.back().endMarker) {
             open.pop_back();
             if (open.empty()) {
                 ++pos;
                 return true;
             }
+        } else {
+            problem(pos, {},
+                    "\"" + line +
+                        "\" is no entry, comment or block line (an entry is KEY == value, a "
+                        "comment starts with #" +
+                        (open.size() > 1
+                             ? ", and the open block ends at a line " + open.back().endMarker
+                             : std::string()) +
+                        ")",
+                    Problem::Severity::WARNING);
+        }
+    }
+    // Blocks still open are closed at the end of the file; what followed their head went into
+    // them, so each is named where it was opened.
+    for (std::size_t i = open.size(); i-- > 1;) {
+        if (fromFile) {
+            problems.push_back(
+                {open[i].place, open[i].name,
+                 "the block opened here is never closed (a line " + open[i].endMarker + " ends it)",
+                 Problem::Severity::ERROR});
         }
     }
     return true;
@@ -247,6 +300,7 @@ Info::~Info() = default;
 
 void Info::reset() {
     m_impl->entries.clear();
+    m_impl->problems.clear();
 }
 
 bool Info::addConfig(const std::string& fileName) {
@@ -254,20 +308,29 @@ bool Info::addConfig(const std::string& fileName) {
     if (!Files::TextFile::load(fileName, text, "\n")) {
         return false;
     }
+    // Empty lines are kept so that lines are counted as the file counts them.
     std::vector<std::string> lines;
-    Util::splitString(text, "\n", lines, false, true);
+    Util::splitString(text, "\n", lines, true, false);
     text.clear();
     text.shrink_to_fit();
     std::size_t pos = 0;
-    const bool parsed = Impl::parse(m_impl->entries, lines, pos, END_OF_FILE_MARKER, fileName);
+    const bool parsed = Impl::parse(m_impl->entries, lines, pos, END_OF_FILE_MARKER,
+                                    Place{std::make_shared<const std::string>(fileName), 0}, true,
+                                    m_impl->problems);
     addConfig(fileName + ".MOD");
     return parsed;
 }
 
 bool Info::add(const std::string& key, const std::string& value) {
+    return add(key, value, Place{});
+}
+
+bool Info::add(const std::string& key, const std::string& value, const Place& place) {
     const std::vector<std::string> lines{key + " " + KEY_VALUE_SEPARATOR + " " + value};
     std::size_t pos = 0;
-    return Impl::parse(m_impl->entries, lines, pos, END_OF_ADDED_KEY);
+    // A single entry is not a file: its place is the one given, and it has no lines to blame.
+    Problems none;
+    return Impl::parse(m_impl->entries, lines, pos, END_OF_ADDED_KEY, place, false, none);
 }
 
 std::string Info::get(const std::string& key) const {
@@ -307,6 +370,60 @@ void Info::setReadWatcher(std::function<void(const std::string&)> watcher) {
 
 Info* Info::getParent() const {
     return m_impl->parent;
+}
+
+Place Info::placeOf(const std::string& key) const {
+    if (m_impl->parent && !m_impl->parent->get(key).empty()) {
+        return m_impl->parent->placeOf(key);
+    }
+    const Impl::Map* map = &m_impl->entries;
+    std::string name = key;
+    // Down through the chosen cases of blocks, as a lookup goes.
+    for (std::size_t depth = 0; depth < MAX_BLOCK_DEPTH; ++depth) {
+        auto found = map->find(name);
+        if (found == map->end()) {
+            return {};
+        }
+        const Impl::Node& node = found->second;
+        if (!node.nested) {
+            return node.place;
+        }
+        const std::string selected = get(node.value);
+        auto chosen = node.nested->find(selected);
+        if (selected.empty() || chosen == node.nested->end()) {
+            chosen = node.nested->find(DEFAULT_KEY);
+        }
+        if (chosen == node.nested->end()) {
+            return node.place;
+        }
+        if (!chosen->second.nested) {
+            return chosen->second.place;
+        }
+        map = node.nested.get();
+        name = chosen->first;
+    }
+    return {};
+}
+
+void Info::Impl::visit(const Map& map, std::string_view key, const std::string& casePath,
+                       const std::function<void(const WrittenEntry&)>& visitor) const {
+    for (const auto& [name, node] : map) {
+        const std::string path =
+            key.empty() ? std::string() : (casePath.empty() ? name : casePath + " case " + name);
+        const std::string_view entryKey = key.empty() ? std::string_view(name) : key;
+        visitor(WrittenEntry{entryKey, path, node.value, node.nested != nullptr, node.place});
+        if (node.nested) {
+            visit(*node.nested, entryKey, path, visitor);
+        }
+    }
+}
+
+void Info::forEachEntry(const std::function<void(const WrittenEntry&)>& visit) const {
+    m_impl->visit(m_impl->entries, {}, {}, visit);
+}
+
+const Problems& Info::problems() const {
+    return m_impl->problems;
 }
 
 } // namespace CFG

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CFG/Problem.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -25,6 +27,16 @@ inline bool opensQuote(std::string_view value) {
     return !value.empty() && value.front() == '"' && (value.size() == 1 || value.back() != '"');
 }
 
+// One entry as written, for checking it: a plain entry, the head of a selector block (value:
+// its selector key) or a case of a block (caseName: the case; key: the block's key).
+struct WrittenEntry {
+    std::string_view key;
+    std::string_view caseName;
+    std::string_view value;
+    bool isBlock = false;
+    Place place;
+};
+
 // A store of configuration entries read from key/value files. Every lookup asks the parent
 // (the overriding store) first; values may refer to other keys ("::NAME::") and selector
 // blocks pick a case by the value of another key.
@@ -47,6 +59,8 @@ public:
     // Adds or replaces one entry, parsed like a file line "key == value". The value's bytes are
     // kept as given: the program's own values may be file names, which need not be UTF-8.
     virtual bool add(const std::string& key, const std::string& value);
+    // As add, for an entry written at place (the command line, a line of a file).
+    bool add(const std::string& key, const std::string& value, const Place& place);
     // The value of key, references resolved; empty text when there is none.
     virtual std::string get(const std::string& key) const;
     // The value of key as written, references not followed: the first store along the chain
@@ -56,6 +70,15 @@ public:
     virtual void keys(std::vector<std::string>& out) const;
 
     Info* getParent() const;
+    // Where the entry that get(key) answers from was written (the overriding store asked
+    // first, the chosen case of a block); unknown when no entry answers.
+    Place placeOf(const std::string& key) const;
+    // Every entry of this store (not of its parent), blocks and their cases included, in key
+    // order.
+    void forEachEntry(const std::function<void(const WrittenEntry&)>& visit) const;
+    // What reading its files found wrong: lines that are no entry, comment or block line, a
+    // block left open, an unclosed quote. Each is named once, at its place.
+    const Problems& problems() const;
     // From now on told the key of every get() and written() asked of this store (a record of
     // the keys some code reads); an empty function stops it.
     void setReadWatcher(std::function<void(const std::string&)> watcher);

@@ -53,25 +53,28 @@ bool leadsTo(const Info& info, const std::string& from, const std::string& targe
 
 std::string InfoParser::readingContext(const std::string& key, const std::string& value) const {
     std::string context = "reading " + key;
-    if (!value.empty()) {
-        return context;
+    if (const Place place = m_info->placeOf(key); place.known()) {
+        context += (place.line > 0 ? ", written at " : ", given on ") + place.text();
     }
+    return value.empty() ? context + ": " + whyEmpty(key) : context;
+}
+
+std::string InfoParser::whyEmpty(const std::string& key) const {
     const std::string raw = m_info->written(key);
     if (raw.empty()) {
-        return context + ": it has no value";
+        return "it has no value";
     }
     for (const std::string& name : referencedNames(raw)) {
         std::set<std::string> seen;
         if (leadsTo(*m_info, name, key, seen)) {
-            return context + ": its value \"" + raw + "\" refers to " + name +
+            return "its value \"" + raw + "\" refers to " + name +
                    (name == key ? ", itself" : ", which refers back to " + key);
         }
         if (m_info->get(name).empty()) {
-            return context + ": its value \"" + raw + "\" refers to " + name +
-                   ", which has no value";
+            return "its value \"" + raw + "\" refers to " + name + ", which has no value";
         }
     }
-    return context + ": its value \"" + raw + "\" reads as nothing";
+    return "its value \"" + raw + "\" reads as nothing";
 }
 
 } // namespace CFG

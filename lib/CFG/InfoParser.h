@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFG/Info.h"
+#include "CFG/KeyCatalog.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
 
@@ -26,10 +27,11 @@ public:
 
     std::string get(const std::string& key) const { return m_info->get(key); }
 
-    // A yes-flag: true when the value is exactly "YES", "Y" or "1".
+    // A yes-flag: true for YES and its usual other spellings (Y, 1, TRUE, ON, in any case).
     bool getFlag(const std::string& key) const { return isYes(get(key)); }
     static bool isYes(const std::string& value) {
-        return value == "YES" || value == "Y" || value == "1";
+        bool known = false;
+        return readYesNo(value, known);
     }
 
     template <typename T>
@@ -85,6 +87,8 @@ public:
     // What a failed read of key (which read as value) was about, for the error's message:
     // "reading KEY", and for an empty value the reason it is empty.
     std::string readingContext(const std::string& key, const std::string& value) const;
+    // Why a key reads as empty text: it has no value, or its references lead nowhere.
+    std::string whyEmpty(const std::string& key) const;
 
 private:
     const Info* m_info;

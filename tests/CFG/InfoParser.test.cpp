@@ -117,11 +117,11 @@ TEST(InfoParser, BuildsObjectsFromListPieces) {
     EXPECT_EQ(out, (std::vector<std::size_t>{1, 1, 1}));
 }
 
-TEST(InfoParser, YesFlagsAreExact) {
-    for (const char* yes : {"YES", "Y", "1"}) {
+TEST(InfoParser, YesFlagsTakeTheUsualSpellings) {
+    for (const char* yes : {"YES", "Y", "1", "yes", "y", "True", "on"}) {
         EXPECT_TRUE(CFG::InfoParser::isYes(yes)) << yes;
     }
-    for (const char* no : {"yes", "y", "NO", "", "0", "YES "}) {
+    for (const char* no : {"NO", "no", "", "0", "YES ", "sure", "off"}) {
         EXPECT_FALSE(CFG::InfoParser::isYes(no)) << no;
     }
 }

@@ -80,7 +80,7 @@ TEST(ScreenImageMaker, ReadsTheBoxAndFlagsFromTheConfiguration) {
     cfg->add("LOGO_BOX", "10, 20, 50, 40");
     cfg->add("LOGO_KEEP_RATIO", "Y");
     cfg->add("LOGO_ALLOW_BIGGER", "1");
-    cfg->add("LOGO_ALLOW_SMALLER", "yes"); // only "YES", "Y" and "1" are yes
+    cfg->add("LOGO_ALLOW_SMALLER", "off");
 
     std::unique_ptr<ScreenImage> image(scene.maker->makeViaConfig("LOGO", ""));
     ASSERT_NE(image, nullptr);
