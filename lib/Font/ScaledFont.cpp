@@ -135,8 +135,8 @@ void ScaledFont::createFont() {
     m_rowHeight = static_cast<float>(size + m_rowGap);
     if (!m_font) {
         const std::string problem = m_manager->lastProblem();
-        FATAL_ABORT("FONT FAILURE " + getName() + " size " + std::to_string(size) +
-                    (problem.empty() ? "" : ": " + problem));
+        Util::stopOnDataFault("FONT FAILURE " + getName() + " size " + std::to_string(size) +
+                              (problem.empty() ? "" : ": " + problem));
     }
     if (m_color) {
         m_font->setColor(m_color);

@@ -13,7 +13,8 @@ FrameOfReference GHUtil::getOrientationFromCfg(const std::string& prefix) {
     std::vector<MathStuff::Vector3<float>> points;
     MathStuff::PointsStringXY(0).parse(CFG::get(key), points, false);
     if (points.size() != 3) {
-        FATAL_ABORT("Failed to get XYZ FACE UP points from " + key);
+        Util::stopOnDataFault(key + " == " + CFG::get(key) +
+                              ": not three points x,y,z (position, direction, up)");
     }
 
     FrameOfReference frame;

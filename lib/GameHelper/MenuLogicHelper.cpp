@@ -46,8 +46,8 @@ void MenuLogicHelper::setView(I_MenuView* view, Input::InputController* inputCon
                     ": no input controller was given");
     }
     if (!inputController->init(inputConfigFile, &factory)) {
-        FATAL_ABORT("Failed to create MENU InputController using " + inputConfigFile + ": " +
-                    inputController->getProblem());
+        Util::stopOnDataFault("Failed to create MENU InputController using " + inputConfigFile +
+                              ": " + inputController->getProblem());
     }
     EVT::Event_InputController choose(EVT::ET_INPUT_CONTROLLER, inputController->getName(), 1);
     EVT::EventBus::instance().raiseEvent(&choose, false);

@@ -65,7 +65,7 @@ Input::I_ScreenArea* MenuScreenAreaFactory::create(const std::string& relativeAr
     if (relativeArea.compare(0, MENU_ITEM.size(), MENU_ITEM) != 0) {
         const std::string where =
             (m_layout.empty() ? "" : m_layout + ": ") + "area " + base->getName();
-        FATAL_ABORT("Unknown Menu ScreenArea type: " + relativeArea + " (" + where + ")");
+        Util::stopOnDataFault("Unknown Menu ScreenArea type: " + relativeArea + " (" + where + ")");
     }
     const int index = Util::strToNum<int>(relativeArea.substr(MENU_ITEM.size()), 10);
     return new MenuScreenArea(index, m_view, base.release());

@@ -96,7 +96,7 @@ void ScreenImage::display() {
     }
     // A height of 0 would divide by zero in the ratio below.
     if (!texture || imageWidth == 0 || imageHeight == 0) {
-        FATAL_ABORT("EEK, missing material, or texture for ScreenImage");
+        Util::stopOnDataFault("a screen image has no picture: its material or texture is missing");
     }
 
     if (!(m_allowBigger && m_allowSmaller)) {

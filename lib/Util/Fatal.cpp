@@ -1,5 +1,6 @@
 #include "Util/Fatal.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +11,13 @@ void fatalReport(const char* signature, const char* file, int line, const std::s
                  message.c_str());
     std::fflush(stderr);
     std::abort();
+}
+
+void stopOnDataFault(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace Util

@@ -26,9 +26,9 @@ std::pair<int, unsigned long> CowCreator::WaveGettor::operator()(const std::stri
     std::vector<std::string> parts;
     Util::splitString(item, ":", parts, false, true);
     if (parts.size() != 2) {
-        FATAL_ABORT("Invalid HERD Wave part: " + item +
-                    ". Expected <num cows>:<duration>, 2 parts not " +
-                    std::to_string(parts.size()));
+        Util::stopOnDataFault("Invalid HERD Wave part: " + item +
+                              ". Expected <num cows>:<duration>, 2 parts not " +
+                              std::to_string(parts.size()));
     }
     // Kept within int however many levels the extra cows have grown over.
     const long long most = std::numeric_limits<int>::max();

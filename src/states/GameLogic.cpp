@@ -64,7 +64,7 @@ public:
         std::unique_ptr<Input::I_ScreenArea> inner(area);
         if (type != "PLAYER") {
             const std::string where = m_layout + ": area " + inner->getName();
-            FATAL_ABORT("Unknown Player ScreenArea type: " + type + " (" + where + ")");
+            Util::stopOnDataFault("Unknown Player ScreenArea type: " + type + " (" + where + ")");
         }
         return new PlayerScreenArea(m_view, inner.release());
     }
@@ -180,8 +180,8 @@ void GameLogic::newGame() {
     }
     PlayerScreenAreaFactory factory(m_view.get(), layout);
     if (!m_inputController->init(layout, &factory)) {
-        FATAL_ABORT("Failed to create " + m_controllerName + " InputController using " + layout +
-                    ": " + m_inputController->getProblem());
+        Util::stopOnDataFault("Failed to create " + m_controllerName + " InputController using " +
+                              layout + ": " + m_inputController->getProblem());
     }
     if (!m_replay) {
         // The player's own keys for their actions, in place of or beside the layout's.

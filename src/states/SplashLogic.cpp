@@ -50,8 +50,8 @@ void SplashLogic::onEnter(const std::string&, const std::string&) {
 
     const std::string layout = CFG::get("ANYINPUT_INPUT_CFG");
     if (!input->init(layout, nullptr)) {
-        FATAL_ABORT("Failed to create ANYINPUT InputController using " + layout + ": " +
-                    input->getProblem());
+        Util::stopOnDataFault("Failed to create ANYINPUT InputController using " + layout + ": " +
+                              input->getProblem());
     }
     if (input->getName() != ANYINPUT) {
         Util::warnOnce("Input layout " + layout + ": INPUT_CONTROLLER_NAME is \"" +

@@ -61,14 +61,15 @@ ModelSys::ModelMatPair GameGraphics::getModelAndMat(const std::string& name) {
         }
         if (!pair.first || !pair.second) {
             delete pair.first;
-            FATAL_ABORT("GameGraphics - Failed to get Model+Material for: " + name + ": " +
-                        problem);
+            Util::stopOnDataFault("GameGraphics - Failed to get Model+Material for: " + name +
+                                  ": " + problem);
         }
     } else {
         pair.first = m_modelSystem ? m_modelSystem->makeViaModelFile(modelFile, modelName, problem)
                                    : nullptr;
         if (!pair.first) {
-            FATAL_ABORT("GameGraphics - Failed to get Model for: " + name + ": " + problem);
+            Util::stopOnDataFault("GameGraphics - Failed to get Model for: " + name + ": " +
+                                  problem);
         }
     }
     if (!problem.empty()) {

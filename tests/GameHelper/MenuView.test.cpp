@@ -176,8 +176,9 @@ TEST(MenuScreenAreaFactory, MakesItemAreasOnly) {
     EXPECT_EQ(area->getHighLightMaterial(), "glow");
     EXPECT_THROW(factory.create("MENU_ITEM", new Input::ScreenArea("X", {})),
                  Util::ConversionError);
-    EXPECT_DEATH(factory.create("PLAYER", new Input::ScreenArea("X", {})),
-                 "ABORT: Unknown Menu ScreenArea type: PLAYER \\(area X\\)\n");
+    EXPECT_EXIT(factory.create("PLAYER", new Input::ScreenArea("X", {})),
+                ::testing::ExitedWithCode(1),
+                ": Unknown Menu ScreenArea type: PLAYER \\(area X\\)\n");
 }
 
 // Input box: the whole 800 x 600 window.
@@ -315,9 +316,10 @@ TEST(MenuLogicHelper, SetViewTwiceKeepsOneViewAndFailuresAreFatal) {
         gameManager.getViewManager()->doPendingUpdates();
         gameManager.getViewManager()->onRender();
         EXPECT_EQ(kept->frames, 1);
-        EXPECT_DEATH(helper.setView(new CountingView, &first, dir.file("missing.cfg")),
-                     "ABORT: Failed to create MENU InputController using .*missing.cfg: no such "
-                     "file\n");
+        EXPECT_EXIT(helper.setView(new CountingView, &first, dir.file("missing.cfg")),
+                    ::testing::ExitedWithCode(1),
+                    ": Failed to create MENU InputController using .*missing.cfg: no such "
+                    "file\n");
     }
     EXPECT_EQ(CountingView::alive, 0);
 }

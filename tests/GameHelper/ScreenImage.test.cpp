@@ -141,19 +141,18 @@ TEST(ScreenImage, TheColourTintsThePicture) {
     EXPECT_EQ(scene.rgb(32, 32), (Pixel{10, 100, 200}));
 }
 
-TEST(ScreenImageDeathTest, APictureWithoutMaterialOrTextureStopsTheProgram) {
+TEST(ScreenImageDeathTest, APictureWithoutMaterialOrTextureStopsTheGameWithStatus1) {
     ImageTest::Scene scene(32, 32);
     MatSys::Material* plain = scene.facade->getMaterial("DEF_COLOR_MAT");
     ASSERT_NE(plain, nullptr);
-    const char* message = "ABORT: Func:.*display.* File:.*ScreenImage\\.cpp Line: [0-9]+\n"
-                          "ABORT: EEK, missing material, or texture for ScreenImage";
+    const char* message = ": a screen image has no picture: its material or texture is missing\n";
 
     ScreenImage noMaterial(&scene.manager, scene.controller.getRenderQueue(),
                            {scene.quad.get(), nullptr}, new MatSys::OGL::Color());
-    EXPECT_DEATH(noMaterial.display(), message);
+    EXPECT_EXIT(noMaterial.display(), ::testing::ExitedWithCode(1), message);
     ScreenImage noTexture(&scene.manager, scene.controller.getRenderQueue(),
                           {scene.quad.get(), plain}, nullptr);
-    EXPECT_DEATH(noTexture.display(), message);
+    EXPECT_EXIT(noTexture.display(), ::testing::ExitedWithCode(1), message);
 }
 
 } // namespace
