@@ -2,6 +2,7 @@
 #include "Game/GAME_MAIN/GameMain.h"
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
+#include "config/KeyLog.h"
 #include "profile/Settings.h"
 #include "replay/Replay.h"
 #include "rules/RuleKeys.h"
@@ -20,6 +21,9 @@
 #include <memory>
 
 namespace {
+
+// Before main: every key the program reads is recorded when TARVEL_KEY_LOG asks for it.
+[[maybe_unused]] const bool s_keyLog = Tarvel::startKeyLog();
 
 // The game a "REPLAY_FILE" run shows; read before the window opens.
 std::unique_ptr<Tarvel::Replay> s_replay;

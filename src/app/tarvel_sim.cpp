@@ -9,6 +9,7 @@
 #include "Game/GAME_MAIN/Locations.h"
 #include "Util/ConversionError.h"
 #include "Util/StringUtils.h"
+#include "config/KeyLog.h"
 #include "replay/Replay.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/Simulation.h"
@@ -30,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+// Before main: every key the program reads is recorded when TARVEL_KEY_LOG asks for it.
+[[maybe_unused]] const bool s_keyLog = Tarvel::startKeyLog();
 
 constexpr int EXIT_UNREADABLE = 1;
 constexpr int EXIT_UNUSABLE = 2;

@@ -3,7 +3,9 @@
 #include "CFG/Global.h"
 #include "CFG/Info.h"
 #include "CFG/InfoParser.h"
+#include "CFG/KeyCatalog.h"
 #include "Util/StringUtils.h"
+#include "config/GameKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -20,73 +22,104 @@ namespace {
 using Form = RuleKeys::Form;
 using Key = RuleKeys::Key;
 
-// Far beyond any world the game is drawn in, and small enough that no product overflows.
-constexpr double WIDE = 1e6;
-constexpr double MAX_MS = 3600.0 * 1000.0;
-constexpr std::size_t MAX_TEXT = 64;
-
-constexpr std::array KEYS = {
-    Key{"GAME_STYLE", Form::TEXT, 0, 0},
-    Key{"LIFE_OPTION", Form::TEXT, 0, 0},
-    Key{"WORLD_LIFE", Form::WHOLE, 1, WIDE},
-    Key{"GROUND_POS", Form::POINT, -WIDE, WIDE},
-    Key{"GROUND_TARGET", Form::POINT, -WIDE, WIDE},
-    Key{"GROUND_COW_ADJUST_Y", Form::NUMBER, -WIDE, WIDE},
-    // Ammunition per cow of the level.
-    Key{"EXTRA_AMMO_MULT", Form::NUMBER, 0, 1000},
-    Key{"MAX_LEVEL", Form::COUNT, 0, RuleKeys::MAX_LEVEL_LIMIT},
-    Key{"EXTRA_COWS_MULT", Form::COUNT, 0, RuleKeys::MAX_EXTRA_COWS_MULT},
-    Key{"COW_LEFT_MAX", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_RIGHT_MAX", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_MIN_SPEED", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_MAX_SPEED", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_MIN_ANGLE", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_MAX_ANGLE", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_SCALE_MIN", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_SCALE_MAX", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_RADIUS", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_EXPLODE_INC_RATE", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_EXPLODE_DEC_RATE", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_EXPLODE_MAX_BASE", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_EXPLODE_MAX_MULT", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_EXPLODE_MIN", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_START_CRASH_Y", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_LOOK_DOWN_MIN", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_LOOK_DOWN_MAX", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_LOOK_DOWN_CHANGE_MAX", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_SLEW_RATE", Form::NUMBER, -WIDE, WIDE},
-    Key{"COW_MIN_DIFF", Form::NUMBER, -WIDE, WIDE},
-    Key{"PLAYER_XYZ_FACE_UP", Form::FRAME, -WIDE, WIDE},
-    // Degrees either side of straight up; the built-in player searches the whole range.
-    Key{"PLAYER_MIN_ANGLE", Form::NUMBER, -360, 360},
-    Key{"PLAYER_MAX_ANGLE", Form::NUMBER, -360, 360},
-    Key{"PLAYER_TURN_ANGLE", Form::NUMBER, 0, 360},
-    Key{"PLAYER_BULLET_SPEED", Form::NUMBER, -WIDE, WIDE},
-    Key{"PLAYER_LOOK_UP", Form::NUMBER, -WIDE, WIDE},
-    Key{"PLAYER_START_AMMO", Form::WHOLE, 0, WIDE},
-    Key{"PLAYER_SCALE", Form::NUMBER, -WIDE, WIDE},
-    Key{"AUTO_ROTATE_DELAY", Form::COUNT, 0, MAX_MS},
-    // Milliseconds; the built-in player follows a badger's whole flight.
-    Key{"BADGER_ALIVE_TIME", Form::COUNT, 0, 60.0 * 1000.0},
-    Key{"BADGER_START_POS_OFFSET", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_SCALE", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_RADIUS", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_EXPLODE_INC_RATE", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_EXPLODE_DEC_RATE", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_EXPLODE_MAX", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_EXPLODE_MIN", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_INITIAL_SPIN_CHANGE", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_FINAL_SPIN_CHANGE", Form::NUMBER, -WIDE, WIDE},
-    Key{"BADGER_SPIN_SLEW_RATE", Form::NUMBER, -WIDE, WIDE},
-    Key{"MOUSE_AIM_ON", Form::TEXT, 0, 0},
-    Key{"AIM_DELAY", Form::COUNT, 0, MAX_MS},
-    Key{"FIRE_DWELL_DELAY", Form::COUNT, 0, MAX_MS},
-    Key{"FIRE_DWELL_RADIUS", Form::WHOLE, 0, WIDE},
-    Key{"MOUSE_AIM_TURN_DIFF", Form::NUMBER, -WIDE, WIDE},
-    Key{"MOUSE_AIM_TURN_SPEED", Form::NUMBER, -WIDE, WIDE},
-    Key{"RESUME_ADDS_AMMO", Form::TEXT, 0, 0},
-    Key{"FIRE_ON_REST", Form::TEXT, 0, 0},
+// Every rule key besides the herd tables, in the order a replay records them: a replay lists
+// them in this order, so a key is only ever added at the end. Their forms and bounds are
+// declared with every other key of the game (config/GameKeys).
+constexpr std::array<std::string_view, 57> ORDER = {
+    "GAME_STYLE",
+    "LIFE_OPTION",
+    "WORLD_LIFE",
+    "GROUND_POS",
+    "GROUND_TARGET",
+    "GROUND_COW_ADJUST_Y",
+    "EXTRA_AMMO_MULT",
+    "MAX_LEVEL",
+    "EXTRA_COWS_MULT",
+    "COW_LEFT_MAX",
+    "COW_RIGHT_MAX",
+    "COW_MIN_SPEED",
+    "COW_MAX_SPEED",
+    "COW_MIN_ANGLE",
+    "COW_MAX_ANGLE",
+    "COW_SCALE_MIN",
+    "COW_SCALE_MAX",
+    "COW_RADIUS",
+    "COW_EXPLODE_INC_RATE",
+    "COW_EXPLODE_DEC_RATE",
+    "COW_EXPLODE_MAX_BASE",
+    "COW_EXPLODE_MAX_MULT",
+    "COW_EXPLODE_MIN",
+    "COW_START_CRASH_Y",
+    "COW_LOOK_DOWN_MIN",
+    "COW_LOOK_DOWN_MAX",
+    "COW_LOOK_DOWN_CHANGE_MAX",
+    "COW_SLEW_RATE",
+    "COW_MIN_DIFF",
+    "PLAYER_XYZ_FACE_UP",
+    "PLAYER_MIN_ANGLE",
+    "PLAYER_MAX_ANGLE",
+    "PLAYER_TURN_ANGLE",
+    "PLAYER_BULLET_SPEED",
+    "PLAYER_LOOK_UP",
+    "PLAYER_START_AMMO",
+    "PLAYER_SCALE",
+    "AUTO_ROTATE_DELAY",
+    "BADGER_ALIVE_TIME",
+    "BADGER_START_POS_OFFSET",
+    "BADGER_SCALE",
+    "BADGER_RADIUS",
+    "BADGER_EXPLODE_INC_RATE",
+    "BADGER_EXPLODE_DEC_RATE",
+    "BADGER_EXPLODE_MAX",
+    "BADGER_EXPLODE_MIN",
+    "BADGER_INITIAL_SPIN_CHANGE",
+    "BADGER_FINAL_SPIN_CHANGE",
+    "BADGER_SPIN_SLEW_RATE",
+    "MOUSE_AIM_ON",
+    "AIM_DELAY",
+    "FIRE_DWELL_DELAY",
+    "FIRE_DWELL_RADIUS",
+    "MOUSE_AIM_TURN_DIFF",
+    "MOUSE_AIM_TURN_SPEED",
+    "RESUME_ADDS_AMMO",
+    "FIRE_ON_REST",
 };
+
+// What the rules take a declared form for: the lists of numbers are the rules' points and
+// frames, every other form that is no number is checked as a name.
+Form rulesForm(const CFG::Key& key) {
+    switch (key.form) {
+    case CFG::Form::NUMBER:
+        return Form::NUMBER;
+    case CFG::Form::WHOLE:
+        return Form::WHOLE;
+    case CFG::Form::COUNT:
+        return Form::COUNT;
+    case CFG::Form::NUMBERS:
+        return Form::POINT;
+    case CFG::Form::POINTS:
+        return Form::FRAME;
+    default:
+        return Form::TEXT;
+    }
+}
+
+const std::vector<Key>& ruleKeys() {
+    static const std::vector<Key> l_keys = [] {
+        std::vector<Key> keys;
+        for (const std::string_view name : ORDER) {
+            // Every name is declared (a test holds them to the declarations).
+            const CFG::Key* declared = gameKeys().find(name);
+            keys.push_back(declared ? Key{declared->name.data(), rulesForm(*declared),
+                                          declared->min, declared->max}
+                                    : Key{name.data(), Form::TEXT, 0, 0});
+        }
+        return keys;
+    }();
+    return l_keys;
+}
+
+constexpr std::size_t MAX_TEXT = 64;
 
 std::string shortened(const std::string& text) {
     constexpr std::size_t MOST = 40;
@@ -198,7 +231,7 @@ std::string keyProblem(const Key& key, const std::string& value) {
 
 // The rule keys as they read now; herd tables up to the last level.
 std::string problemAsRead(const CFG::InfoParser& cfg) {
-    for (const Key& key : KEYS) {
+    for (const Key& key : ruleKeys()) {
         const std::string value = cfg.get(key.name);
         if (const std::string problem = keyProblem(key, value); !problem.empty()) {
             return std::string(key.name) + " == " + shortened(value) + ": " + problem;
@@ -230,13 +263,14 @@ std::vector<std::string> choices(const std::string& listKey, const std::string& 
 } // namespace
 
 std::span<const Key> RuleKeys::keys() {
-    return KEYS;
+    return ruleKeys();
 }
 
 const Key* RuleKeys::find(std::string_view name) {
+    const std::vector<Key>& keys = ruleKeys();
     const auto found =
-        std::find_if(KEYS.begin(), KEYS.end(), [name](const Key& key) { return name == key.name; });
-    return found == KEYS.end() ? nullptr : &*found;
+        std::find_if(keys.begin(), keys.end(), [name](const Key& key) { return name == key.name; });
+    return found == keys.end() ? nullptr : &*found;
 }
 
 int RuleKeys::herdLevel(std::string_view name) {

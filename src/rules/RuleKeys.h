@@ -7,10 +7,10 @@
 namespace Tarvel {
 
 // The keys the rules read, each with the form and the range of the values a game can be
-// played with. One check for the game before its window opens, for the replay reader and for
-// tarvel-sim: what one of them takes, the others take too. Beyond the ranges a value would
-// overflow the score or the ammunition, make a search of the built-in player endless, or ask
-// for more cows or time than any game can use.
+// played with, as config/GameKeys declares them. One check for the game before its window opens,
+// for the replay reader and for tarvel-sim: what one of them takes, the others take too. Beyond the
+// ranges a value would overflow the score or the ammunition, make a search of the built-in player
+// endless, or ask for more cows or time than any game can use.
 class RuleKeys final {
 public:
     enum class Form {

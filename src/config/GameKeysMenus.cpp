@@ -1,0 +1,135 @@
+// The splash screen and the menus: their pages, texts, font and backgrounds.
+#include "config/KeyMakers.h"
+
+#include <array>
+
+namespace Tarvel::GameKeyAreas {
+
+namespace {
+
+using namespace KeyMakers;
+
+constexpr std::array KEYS = {
+    // The splash screen.
+    box("SPLASH_VIEW_BOX", "The part of the screen the splash screen is drawn in"),
+    file("SPLASH_SCREEN", "The splash screen's picture (a texture of the materials)"),
+    box("SPLASH_SCREEN_BOX", "Where the splash picture is drawn"),
+    yesNo("SPLASH_SCREEN_KEEP_RATIO", "The splash picture keeps its width to height ratio"),
+    yesNo("SPLASH_SCREEN_ALLOW_BIGGER", "The splash picture may be drawn bigger than its box"),
+    yesNo("SPLASH_SCREEN_ALLOW_SMALLER", "The splash picture may be drawn smaller than its box"),
+    colour("SPLASH_FADE_FROM", "The splash picture's tint as its fade starts"),
+    colour("SPLASH_FADE_TO", "The splash picture's tint as its fade ends"),
+    millis("SPLASH_FADE_DURATION", "How long the splash screen fades"),
+    millis("SPLASH_FADE_START_DELAY", "How long the splash screen shows before it fades"),
+    box("<layout>_INPUT_BOX",
+        "The part of the screen an input layout's pointer areas cover (ANYINPUT, MENU, GAME, "
+        "...)"),
+    // The menus' texts.
+    text("GAME_TITLE", "The main menu's title", SELECTABLE),
+    text("OPTIONS_TITLE", "The options page's title", SELECTABLE),
+    text("MAIN_MENU_START", "The main menu's item that starts a game", SELECTABLE),
+    text("MAIN_MENU_OPTIONS", "The main menu's item that opens the options", SELECTABLE),
+    text("MAIN_MENU_HIGH_SCORES", "The main menu's item that shows the high scores", SELECTABLE),
+    text("MAIN_MENU_CONTROLS", "The main menu's item that shows the controls", SELECTABLE),
+    text("MAIN_MENU_QUIT", "The main menu's item that leaves the game", SELECTABLE),
+    text("OPTION_MENU_WORLD_LIFE", "The options' label of the farm's life", SELECTABLE),
+    text("OPTION_MENU_GAME_STYLE", "The options' label of the game style", SELECTABLE),
+    text("OPTION_MENU_MOUSE_AIM", "The options' label of mouse aiming", SELECTABLE),
+    text("OPTION_MENU_FIRE_ON_REST", "The options' label of firing when the pointer rests",
+         SELECTABLE),
+    text("OPTION_MENU_SOUND", "The options' label of the sound effects", SELECTABLE),
+    text("OPTION_MENU_MUSIC", "The options' label of the music", SELECTABLE),
+    text("OPTION_MENU_FULLSCREEN", "The options' label of full screen", SELECTABLE),
+    text("OPTION_MENU_RESOLUTION", "The options' label of the window size", SELECTABLE),
+    text("OPTION_MENU_KEYS", "The options' item that opens the keys page", SELECTABLE),
+    text("OPTION_MENU_BACK", "The options' item that goes back", SELECTABLE),
+    list("OFF_ON_MENU_OPTIONS", "The names of off and on in the options, in that order", 2, 2,
+         SELECTABLE),
+    list("OFFON_MENU_OPTIONS", "Further choices offered after the window sizes (usually none)"),
+    text("PAUSED_TITLE", "The pause menu's title", SELECTABLE),
+    text("PAUSE_MENU_RESUME", "The pause menu's item that plays on", SELECTABLE),
+    text("PAUSE_MENU_CONTROLS", "The pause menu's item that shows the controls", SELECTABLE),
+    text("PAUSE_MENU_QUIT", "The pause menu's item that ends the game", SELECTABLE),
+    text("PAUSE_MENU_CONFIRM", "The question before a game is ended", SELECTABLE),
+    text("PAUSE_MENU_CONFIRM_NO", "The answer that goes back to the pause menu", SELECTABLE),
+    text("PAUSE_MENU_CONFIRM_YES", "The answer that ends the game", SELECTABLE),
+    text("REPLAY_PAUSE_MENU_RESUME", "The replay's pause item that watches on", SELECTABLE),
+    text("REPLAY_PAUSE_MENU_CONTROLS", "The replay's pause item that shows the controls",
+         SELECTABLE),
+    text("REPLAY_PAUSE_MENU_QUIT", "The replay's pause item that stops watching", SELECTABLE),
+    text("REPLAY_PAUSE_MENU_CONFIRM", "The question before watching stops", SELECTABLE),
+    text("REPLAY_PAUSE_MENU_CONFIRM_NO", "The answer that goes back to the pause menu", SELECTABLE),
+    text("REPLAY_PAUSE_MENU_CONFIRM_YES", "The answer that stops watching", SELECTABLE),
+    // The controls and keys pages.
+    text("CONTROLS_TITLE", "The controls page's title", SELECTABLE),
+    text("KEYS_TITLE", "The keys page's title", SELECTABLE),
+    text("CONTROLS_TURN_LEFT", "The name of the action that turns the cannon left", SELECTABLE),
+    text("CONTROLS_TURN_RIGHT", "The name of the action that turns the cannon right", SELECTABLE),
+    text("CONTROLS_FIRE", "The name of the action that fires", SELECTABLE),
+    text("CONTROLS_PAUSE", "The name of the action that pauses", SELECTABLE),
+    text("CONTROLS_MOUSE_AIM", "The name of aiming with the mouse", SELECTABLE),
+    text("CONTROLS_DWELL", "The name of firing by resting the pointer", SELECTABLE),
+    text("CONTROLS_FAST_FORWARD", "The name of the replay's fast forward", SELECTABLE),
+    text("CONTROLS_UNBOUND", "Shown for an action no input is bound to", SELECTABLE),
+    text("KEYS_WAITING_TEXT", "Shown while the keys page waits for a key to add", SELECTABLE),
+    text("KEYS_REPLACE_TEXT",
+         "Shown while the keys page waits for a key to replace [KEYS], the keys replaced",
+         SELECTABLE),
+    text("KEYS_MODE", "The keys page's label of what a new key does", SELECTABLE),
+    list("KEYS_MODE_OPTIONS", "What a new key does: is added, replaces (in that order)", 2, 2,
+         SELECTABLE),
+    text("KEYS_DEFAULT", "The keys page's item that gives every action the layout's keys",
+         SELECTABLE),
+    text("KEYS_TAKEN_TEXT", "Shown when a key is another action's: [KEY] and its [ACTION]",
+         SELECTABLE),
+    percent("CONTROLS_FONT_WIDTH_PER", "The width of a letter on the controls pages"),
+    percent("CONTROLS_FONT_HEIGHT_PER", "The height of a letter on the controls pages"),
+    percent("CONTROLS_YPER", "How high the controls pages' first row stands"),
+    percent("CONTROLS_LABEL_XPER", "Where the controls pages' action names start"),
+    percent("CONTROLS_INPUTS_XPER", "Where the controls pages' inputs start"),
+    colour("CONTROLS_LABEL_COLOR", "The colour of the controls pages' action names"),
+    colour("CONTROLS_INPUTS_COLOR", "The colour of the controls pages' inputs"),
+    // How the menus behave and look.
+    yesNo("MENU_ESCAPE_QUITS", "Escape on the main menu leaves the game"),
+    yesNo("MENU_ITEMS_WRAP", "Moving past a menu's last item goes to its first, and back"),
+    yesNo("MENU_OPTIONS_WRAP", "Moving past an item's last option goes to its first, and back"),
+    file("MENU_FONT_NAME", "The menus' font file, in FONTS_DIR"),
+    numbers("MENU_FONT_SIZES", "The font sizes made for the menus' texts", 1, 0, 1, 1000, "points"),
+    percent("MENU_FONT_WIDTH_PER", "The width of a menu letter"),
+    percent("MENU_FONT_HEIGHT_PER", "The height of a menu letter"),
+    number("MENU_ROW_GAP", "The gap between menu rows", 0, 1000, "percent of a letter's height"),
+    colour("MENU_FONT_OUTLINE_COLOR", "The colour of the rim around every letter (empty: none)"),
+    count("MENU_FONT_OUTLINE_PER", "The width of the rim around every letter", 0, 100,
+          "percent of a letter's height"),
+    file("MENU_FONT_TEXTURE", "A texture the menus' letters are filled with (empty: none)"),
+    colour("MENU_ITEM_COLOR", "The colour of a menu item"),
+    colour("MENU_SELECTED_ITEM_COLOR", "The colour of the selected menu item"),
+    percent("MENU_TITLE_X_PER", "Where a menu's title starts, from the left"),
+    percent("MENU_TITLE_Y_PER", "Where a menu's title stands, from the top"),
+    percent("MENU_X_PER", "Where a menu's items start, from the left"),
+    percent("MENU_Y_PER", "Where a menu's first item stands, from the top"),
+    percent("MENU_OPTION_X_PER", "Where an item's options start, from the left"),
+    text("MENU_SELECT_PREFIX", "Written before the selected item"),
+    text("MENU_SELECT_POSTFIX", "Written after the selected item"),
+    text("MENU_ITEM_PREFIX", "Written before every other item"),
+    text("MENU_ITEM_POSTFIX", "Written after every other item"),
+    frame("MENU_CAMERA_XYZ_FACE_UP", "The menus' camera"),
+    box("MENU_BACKGROUND_VIEW_BOX", "The part of the screen the menus' backgrounds are drawn in"),
+    files("MENU_BACKGROUNDS", "The menus' background pictures, shown in turn"),
+    box("MENU_BACKGROUNDS_BOX", "Where the menus' backgrounds are drawn"),
+    yesNo("MENU_BACKGROUNDS_KEEP_RATIO", "The backgrounds keep their width to height ratio"),
+    yesNo("MENU_BACKGROUNDS_ALLOW_BIGGER", "The backgrounds may be drawn bigger than their box"),
+    yesNo("MENU_BACKGROUNDS_ALLOW_SMALLER", "The backgrounds may be drawn smaller than their box"),
+    colour("MENU_BACKGROUNDS_FADE_FROM", "A background's tint as it starts to fade"),
+    colour("MENU_BACKGROUNDS_FADE_TO", "A background's tint as its fade ends"),
+    millis("MENU_BACKGROUNDS_FADE_DURATION", "How long a background fades into the next"),
+    millis("MENU_BACKGROUNDS_IMAGE_DELAY", "How long each background shows"),
+};
+
+} // namespace
+
+std::span<const CFG::Key> menus() {
+    return KEYS;
+}
+
+} // namespace Tarvel::GameKeyAreas
