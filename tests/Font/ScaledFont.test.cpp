@@ -132,9 +132,9 @@ TEST(ScaledFont, KeepsItsFontWhenTheManagerWillNotTakeItBack) {
 
 TEST(ScaledFontDeathTest, AFontThatCannotBeLoadedStopsTheProgram) {
     FontFTGL::FontManager manager(FontTest::DEJAVU_DIR);
-    EXPECT_DEATH(ScaledFont(&manager, "missing.ttf", 3, 4, 0, {12, 16}, 800, 600),
-                 "ABORT: Func:.*createFont.* File:.*ScaledFont\\.cpp Line: [0-9]+\n"
-                 "ABORT: FONT FAILURE missing.ttf size 16: .*/missing.ttf: no such file");
+    EXPECT_EXIT(ScaledFont(&manager, "missing.ttf", 3, 4, 0, {12, 16}, 800, 600),
+                ::testing::ExitedWithCode(1),
+                ": FONT FAILURE missing.ttf size 16: .*/missing.ttf: no such file");
 }
 
 TEST(ScaledFont, ASharedFontSurvivesTheOtherUserChangingSize) {

@@ -39,9 +39,9 @@ TEST_P(GHUtilDeathTest, StopsUnlessThereAreExactlyThreePoints) {
     if (GetParam().value != nullptr) {
         ASSERT_TRUE(CFG::getDefaultOverrides()->add("CANNON_XYZ_FACE_UP", GetParam().value));
     }
-    EXPECT_DEATH(GameHelper::GHUtil::getOrientationFromCfg("CANNON"),
-                 "ABORT: Func:.*getOrientationFromCfg.* File:.*GHUtil\\.cpp Line: [0-9]+\n"
-                 "ABORT: Failed to get XYZ FACE UP points from CANNON_XYZ_FACE_UP");
+    EXPECT_EXIT(GameHelper::GHUtil::getOrientationFromCfg("CANNON"), ::testing::ExitedWithCode(1),
+                ": CANNON_XYZ_FACE_UP == [^\n]*: not three points x,y,z \\(position, direction, "
+                "up\\)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GHUtilDeathTest,

@@ -201,15 +201,14 @@ TEST(CowCreatorDeathTest, AWaveItemNeedsExactlyTwoParts) {
         {"1:2:3", "Invalid HERD Wave part: 1:2:3. Expected <num cows>:<duration>, 2 parts not 3"},
     };
     for (const auto& c : cases) {
-        EXPECT_DEATH(
+        EXPECT_EXIT(
             {
                 GameTest::useGameKeys({{"HERD_WAVES_0", c.list}});
                 PosRecorder pos;
                 ScriptedRandom random;
                 Tarvel::CowCreator creator(0, V(0, 0, 0), &pos, &random);
             },
-            std::string("ABORT: Func:.*operator.* File:.*CowCreator\\.cpp Line: [0-9]+\nABORT: ") +
-                c.message);
+            ::testing::ExitedWithCode(1), std::string(": ") + c.message);
     }
 }
 

@@ -649,19 +649,17 @@ TEST(GameLogicDeathTest, ABadLayoutStopsTheProgram) {
         std::string message;
     };
     const Case cases[] = {
-        {missing,
-         "ABORT: Failed to create GAME InputController using " + missing + ": no such file\n"},
-        {strange,
-         "ABORT: Unknown Player ScreenArea type: TURRET \\(" + strange + ": area TURRET\\)\n"},
+        {missing, ": Failed to create GAME InputController using " + missing + ": no such file\n"},
+        {strange, ": Unknown Player ScreenArea type: TURRET \\(" + strange + ": area TURRET\\)\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_DEATH(
+        EXPECT_EXIT(
             {
                 GameGL gl(gameKeys({{"GAME_INPUT_CFG", c.layout}}));
                 Tarvel::GameLogic game(&gl.manager);
                 game.onEnter("", "");
             },
-            "ABORT: Func:.+ File:.*GameLogic.cpp Line: [0-9]+\n" + c.message);
+            ::testing::ExitedWithCode(1), c.message);
     }
 }
 

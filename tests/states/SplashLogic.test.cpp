@@ -161,12 +161,11 @@ TEST_F(SplashWithoutPicture, LeavesAtTheFirstUpdate) {
     EXPECT_TRUE(left());
 }
 
-TEST(SplashLogic, AnUnreadableLayoutIsFatal) {
+TEST(SplashLogic, AnUnreadableLayoutStopsTheGameWithStatus1) {
     GameGL gl({{"ANYINPUT_INPUT_CFG", TestSupport::dataPath("states/G/nothing.cfg")}});
     Tarvel::SplashLogic splash;
-    EXPECT_DEATH(splash.onEnter("", ""),
-                 "ABORT: Func:.*onEnter.* File:.*SplashLogic.cpp Line: [0-9]+\nABORT: Failed to "
-                 "create ANYINPUT InputController using .*/nothing.cfg: no such file\n");
+    EXPECT_EXIT(splash.onEnter("", ""), ::testing::ExitedWithCode(1),
+                ": Failed to create ANYINPUT InputController using .*/nothing.cfg: no such file\n");
 }
 
 } // namespace

@@ -65,22 +65,24 @@ TEST(GameGraphics, AGraphicMadeWithoutAllItAsksForIsWarnedOnce) {
                   "patchy.tdm names parts with no mesh: phantom\n");
 }
 
-TEST(GameGraphicsDeathTest, AGraphicThatCannotBeLoadedStopsTheProgram) {
+TEST(GameGraphicsDeathTest, AGraphicThatCannotBeLoadedStopsTheGameWithStatus1) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(GameGL({{"COW_MODEL_FILE", "missing.pmf"}}),
-                 "ABORT: Func:.*GameGraphics.*\nABORT: GameGraphics - Failed to get "
-                 "Model\\+Material for: COW: PMF: Failed to read [^\n]*/game/missing\\.pmf: no "
-                 "such file\n");
-    EXPECT_DEATH(GameGL({{"COW_MODEL_NAME", "calf"}}),
-                 "ABORT: GameGraphics - Failed to get Model\\+Material for: COW: [^\n]*/game/"
-                 "game\\.pmf has no model calf \\(it has [^\n]*cow[^\n]*\\)\n");
-    EXPECT_DEATH(GameGL({{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
-                 "ABORT: GameGraphics - Failed to get Model for: GROUND: [^\n]*/game/game\\.pmf "
-                 "has no model nothing \\(it has [^\n]*\\)\n");
-    EXPECT_DEATH(
+    EXPECT_EXIT(GameGL({{"COW_MODEL_FILE", "missing.pmf"}}), ::testing::ExitedWithCode(1),
+                ": GameGraphics - Failed to get "
+                "Model\\+Material for: COW: PMF: Failed to read [^\n]*/game/missing\\.pmf: no "
+                "such file\n");
+    EXPECT_EXIT(GameGL({{"COW_MODEL_NAME", "calf"}}), ::testing::ExitedWithCode(1),
+                ": GameGraphics - Failed to get Model\\+Material for: COW: [^\n]*/game/"
+                "game\\.pmf has no model calf \\(it has [^\n]*cow[^\n]*\\)\n");
+    EXPECT_EXIT(GameGL({{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
+                ::testing::ExitedWithCode(1),
+                ": GameGraphics - Failed to get Model for: GROUND: [^\n]*/game/game\\.pmf "
+                "has no model nothing \\(it has [^\n]*\\)\n");
+    EXPECT_EXIT(
         GameGL(
             {{"GROUND_MATERIAL", ""}, {"GROUND_MODEL_FILE", ""}, {"GROUND_MODEL_NAME", "nothing"}}),
-        "ABORT: GameGraphics - Failed to get Model for: GROUND: there is no mesh "
+        ::testing::ExitedWithCode(1),
+        ": GameGraphics - Failed to get Model for: GROUND: there is no mesh "
         "nothing\n");
 }
 
