@@ -13,6 +13,7 @@
 #include "Game/I_WindowApp.h"
 #include "Game/LogicController.h"
 #include "Game/OverdrawCount.h"
+#include "Game/SettingsCheck.h"
 #include "Game/SoundManager.h"
 #include "Game/StopSignals.h"
 #include "Game/ViewBox.h"

@@ -31,6 +31,9 @@ std::unique_ptr<Tarvel::Replay> s_replay;
 } // namespace
 
 std::string prepareMainRun() {
+    // A value of the player's settings file that this game's data does not allow is named and
+    // replaced by the game's before anything reads it.
+    Tarvel::Settings::checkFileValues();
     const std::string file = CFG::get("REPLAY_FILE");
     if (file.empty()) {
         // A rule that cannot be played is found before the window opens, whichever style and

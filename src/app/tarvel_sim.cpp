@@ -314,6 +314,10 @@ int run(int argc, char** argv) {
     if (!readConfiguration(args)) {
         return EXIT_UNREADABLE;
     }
+    // A game maker comparing these games with their own should know that what they chose in
+    // the game's menus plays no part here.
+    std::cout << "tarvel-sim: the player's settings file is not read; its choices play no part"
+              << std::endl;
     return args.replayFile.empty() ? simulate(args) : replay(args);
 }
 

@@ -7,14 +7,15 @@
 #include "Files/ReplaceFile.h"
 #include "Game/GameManager.h"
 #include "Game/I_WindowApp.h"
+#include "Game/SettingsCheck.h"
 #include "Game/SoundManager.h"
 #include "Util/ConversionError.h"
-#include "Util/Fatal.h"
 #include "Util/StrToNum.h"
 #include "Util/StringUtils.h"
 #include "rules/Globals.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <map>
 #include <set>
@@ -27,10 +28,14 @@ const std::string Settings::FILE_HEADER =
 
 namespace {
 
-// Written after the keys the file already has, when it lacks them.
-const char* const SETTINGS_KEYS[] = {
-    "INPUT_METHOD", "USE_SHADERS",  "FULLSCREEN_ON", "SCREEN_WIDTH", "SCREEN_HEIGHT", "MUSIC_ON",
-    "SOUND_ON",     "MOUSE_AIM_ON", "GAME_STYLE",    "BEST_SCORE",   "LIFE_OPTION"};
+// The option lists the rules select on: the key and its list of ids.
+const struct {
+    const char* key;
+    const char* listKey;
+} OPTION_LISTS[] = {{"LIFE_OPTION", "LIFE_OPTIONS_LIST"}, {"GAME_STYLE", "GAME_STYLES_LIST"}};
+
+// "GAME_STYLE_LABEL_Classic": the key of the menu's label of an id.
+const std::string LABEL_INFIX = "_LABEL_";
 
 const std::string TITLE_MUSIC = "TITLE_MUSIC";
 
@@ -62,16 +67,33 @@ bool sizeOf(const std::string& text, Game::I_WindowApp::Size& size) {
     return size.first > 0 && size.second > 0;
 }
 
-// The choices of listKey into out; the position of the value of key among them.
-int findChoice(const std::string& listKey, const std::string& key, std::vector<std::string>& out) {
-    out.clear();
-    CFG::parser().getStrings(listKey, out);
+// The label the menu shows for an id of key's list; the id where the configuration names none.
+std::string labelOf(const std::string& key, const std::string& id) {
+    const std::string label = CFG::get(key + LABEL_INFIX + id);
+    return label.empty() ? id : label;
+}
+
+Settings::Choices findChoices(const std::string& listKey, const std::string& key) {
+    Settings::Choices choices;
+    CFG::parser().getStrings(listKey, choices.ids);
     const std::string value = CFG::get(key);
-    const auto found = std::find(out.begin(), out.end(), value);
-    if (found == out.end()) {
-        FATAL_ABORT(key + " setting " + value + " not once of " + listKey + " values");
+    auto found = std::find(choices.ids.begin(), choices.ids.end(), value);
+    if (found == choices.ids.end()) {
+        choices.ids.push_back(value);
+        found = choices.ids.end() - 1;
     }
-    return static_cast<int>(found - out.begin());
+    choices.current = static_cast<int>(found - choices.ids.begin());
+    for (const std::string& id : choices.ids) {
+        choices.labels.push_back(labelOf(key, id));
+    }
+    return choices;
+}
+
+// A whole number from 0 in decimal digits, the whole text.
+bool isCount(const std::string& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number >= 0;
 }
 
 } // namespace
@@ -181,20 +203,55 @@ void Settings::setFireOnRest(bool on) {
     setFlag("FIRE_ON_REST", on);
 }
 
-int Settings::getLifeOptions(std::vector<std::string>& out) const {
-    return findChoice("LIFE_OPTIONS_LIST", "LIFE_OPTION", out);
+Settings::Choices Settings::getLifeOptions() const {
+    return findChoices("LIFE_OPTIONS_LIST", "LIFE_OPTION");
 }
 
 void Settings::setLifeOption(const std::string& option) {
     setChoice("LIFE_OPTION", option);
 }
 
-int Settings::getGameStyles(std::vector<std::string>& out) const {
-    return findChoice("GAME_STYLES_LIST", "GAME_STYLE", out);
+Settings::Choices Settings::getGameStyles() const {
+    return findChoices("GAME_STYLES_LIST", "GAME_STYLE");
 }
 
 void Settings::setGameStyle(const std::string& style) {
     setChoice("GAME_STYLE", style);
+}
+
+void Settings::checkFileValues() {
+    const std::string file = CFG::get("SETTINGS_FILE");
+    for (const auto& list : OPTION_LISTS) {
+        std::vector<std::string> ids;
+        CFG::parser().getStrings(list.listKey, ids);
+        if (ids.empty() || !Game::SettingsCheck::fromSettingsFile(list.key)) {
+            continue;
+        }
+        const std::string value = CFG::get(list.key);
+        if (std::find(ids.begin(), ids.end(), value) != ids.end()) {
+            continue;
+        }
+        // Earlier versions saved what the menu showed.
+        const auto labelled = std::find_if(ids.begin(), ids.end(), [&](const std::string& id) {
+            return labelOf(list.key, id) == value;
+        });
+        if (labelled != ids.end()) {
+            Game::SettingsCheck::replace(list.key, *labelled);
+            continue;
+        }
+        std::string known;
+        for (const std::string& id : ids) {
+            known += (known.empty() ? "" : ", ") + id;
+        }
+        Game::SettingsCheck::refuse(file, list.key,
+                                    value + " is not one of " + list.listKey + " (" + known + ")");
+    }
+    if (Game::SettingsCheck::fromSettingsFile("BEST_SCORE")) {
+        if (const std::string best = Util::trim(CFG::get("BEST_SCORE")); !isCount(best)) {
+            Game::SettingsCheck::refuse(file, "BEST_SCORE",
+                                        best + " is no score (a whole number from 0)", "0");
+        }
+    }
 }
 
 int Settings::getResolutions(std::vector<std::string>& out) {
@@ -301,8 +358,7 @@ bool Settings::saveToFile(const std::string& fileName) {
 std::string Settings::settingsText(const std::string& fileName,
                                    const std::map<std::string, std::string>& entries,
                                    bool sizeKnown, int width, int height, int best) const {
-    // What the next run starts from for a key that this run has not changed: the file's entry
-    // as written, or else what the key reads without the pairs given for this run only.
+    // What a key read before the pairs given for this run only.
     auto lowerValue = [](const std::string& key) {
         std::string value;
         if (!CFG::getBeforeRunOverride(key, value)) {
@@ -327,8 +383,7 @@ std::string Settings::settingsText(const std::string& fileName,
     const std::string earlierBest = entries.count("BEST_SCORE")
                                         ? CFG::Info(fileName).get("BEST_SCORE")
                                         : lowerValue("BEST_SCORE");
-    if (earlierBest.empty() ||
-        (best > numberOr(CFG::get("BEST_SCORE"), 0) && best > numberOr(earlierBest, 0))) {
+    if (best > numberOr(CFG::get("BEST_SCORE"), 0) && best > numberOr(earlierBest, 0)) {
         changed["BEST_SCORE"] = std::to_string(best);
     }
 
@@ -346,29 +401,39 @@ std::string Settings::settingsText(const std::string& fileName,
         changed["BEST_SCORE"] = std::to_string(std::max(best, m_highScores.best()));
     }
 
-    std::vector<std::string> keys;
-    for (const auto& entry : entries) {
-        keys.push_back(entry.first);
-    }
-    for (const char* key : SETTINGS_KEYS) {
-        if (!entries.count(key)) {
-            keys.emplace_back(key);
-        }
-    }
-    // Changed keys that are written only once changed: the player's own keys and the table.
-    for (const auto& entry : changed) {
-        if (std::find(keys.begin(), keys.end(), entry.first) == keys.end()) {
-            keys.push_back(entry.first);
-        }
-    }
+    // An entry that the start-up emptied in the overriding store (a value the configuration's
+    // check refused) is not kept either: the file's value is in the store with the same key
+    // until then. A block's selected case may be empty on its own, and a key added to the file
+    // while the game runs is not in the store at all; both are kept.
+    std::vector<std::string> storeKeys;
+    m_store->keys(storeKeys);
+    const CFG::Info file(fileName);
+    auto emptiedAtStartUp = [&](const std::string& key, const std::string& written) {
+        std::string before;
+        const bool isBlock = written.substr(0, written.find('\n')).find(CFG::KEY_VALUE_SEPARATOR) ==
+                             std::string::npos;
+        return !isBlock && !CFG::getBeforeRunOverride(key, before) &&
+               std::binary_search(storeKeys.begin(), storeKeys.end(), key) &&
+               m_store->written(key).empty() && !file.written(key).empty();
+    };
+
     std::string text = FILE_HEADER;
-    for (const std::string& key : keys) {
+    for (const auto& [key, written] : entries) {
+        std::string replacement;
         if (const auto found = changed.find(key); found != changed.end()) {
             text += key + " == " + found->second + "\n";
-        } else if (const auto written = entries.find(key); written != entries.end()) {
-            text += written->second;
-        } else {
-            text += key + " == " + lowerValue(key) + "\n";
+        } else if (Game::SettingsCheck::replacement(key, replacement)) {
+            if (!replacement.empty()) {
+                text += key + " == " + replacement + "\n";
+            }
+        } else if (!emptiedAtStartUp(key, written)) {
+            text += written;
+        }
+    }
+    // What this run changed that the file lacks.
+    for (const auto& [key, value] : changed) {
+        if (!entries.count(key)) {
+            text += key + " == " + value + "\n";
         }
     }
     return text;

@@ -43,13 +43,30 @@ public:
     bool getFireOnRest() const;
     void setFireOnRest(bool on);
 
-    // out receives the choices of "LIFE_OPTIONS_LIST"; the result is the position of
-    // "LIFE_OPTION" among them. A choice that is not in the list stops the program.
-    int getLifeOptions(std::vector<std::string>& out) const;
+    // The choices of an option list the rules select on ("LIFE_OPTIONS_LIST" for
+    // "LIFE_OPTION", "GAME_STYLES_LIST" for "GAME_STYLE"). The rules, the settings file and
+    // replays hold an id of the list, which never changes; the menu shows its label,
+    // "<key>_LABEL_<id>" (the id itself where the configuration names none), so translating
+    // the labels changes nothing in the rules.
+    struct Choices {
+        std::vector<std::string> ids;
+        std::vector<std::string> labels;
+        // The place of the value in use. A value the list lacks (given for this run, or by an
+        // extra file) is offered after the list's, as the rules are checked with it too.
+        int current = 0;
+    };
+    Choices getLifeOptions() const;
+    // An id of "LIFE_OPTIONS_LIST".
     void setLifeOption(const std::string& option);
-    // As getLifeOptions, with "GAME_STYLES_LIST" and "GAME_STYLE".
-    int getGameStyles(std::vector<std::string>& out) const;
+    Choices getGameStyles() const;
+    // An id of "GAME_STYLES_LIST".
     void setGameStyle(const std::string& style);
+
+    // At start-up, before the settings are used: the option ids and the best score the
+    // player's settings file gives. One the game cannot use is refused with a warning naming
+    // the file and its line, and the game's own value is used (Game::SettingsCheck); a label
+    // that an older file holds where an id belongs is read as its id.
+    static void checkFileValues();
 
     // out receives the window sizes as "WxH", ascending: the display's modes and the usual
     // sizes of "WINDOW_SIZES" that fit on the screen, then the current size when it is none of
@@ -76,13 +93,15 @@ public:
     int takeRecordedGame();
     void setHighScoreName(int index, const std::string& name);
 
-    // Writes the keys of the file already there (sorted) and then the settings keys it lacks.
-    // A settings key gets what this run changed (the player's choices, the window size, a new
-    // best score); any other key of the file keeps its entry exactly as written; a settings key
-    // the file lacks gets what it reads without the pairs given for this run only. A file that
-    // cannot be read is left alone; the file is replaced only once the new one is completely on
-    // disk, so a failure leaves the old one whole. Failures are reported on the error stream.
-    // False when nothing was written.
+    // Writes the keys of the file already there (sorted) and then the keys this run changed
+    // that it lacks. What this run changed is written with its value now: the player's choices
+    // in the menus, the window size, a new best score, the table of the best games. Any other
+    // key of the file keeps its entry exactly as written, but one that the start-up refused
+    // (Game::SettingsCheck) is left out and one it read as another value is written with that
+    // value. Nothing else is written: not what an extra file or the pairs given for this run
+    // set, nor the game's own values. A file that cannot be read is left alone; the file is
+    // replaced only once the new one is completely on disk, so a failure leaves the old one
+    // whole. Failures are reported on the error stream. False when nothing was written.
     bool saveToFile(const std::string& fileName);
     // saveToFile of the file named by "SETTINGS_FILE", at once: what the player changed is on
     // disk even when the run later ends without a Quit.

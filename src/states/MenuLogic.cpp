@@ -143,6 +143,13 @@ std::string waitingText(const KeyBindings::Binding& binding, bool replace) {
     return CFG::get("KEYS_WAITING_TEXT");
 }
 
+// The id behind the option at index, or null.
+const std::string* idAt(const std::vector<std::string>& ids, int index) {
+    return index >= 0 && index < static_cast<int>(ids.size())
+               ? &ids[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 } // namespace
 
 const std::string MenuLogic::STATE_START = "START";
@@ -212,12 +219,14 @@ void MenuLogic::buildOptionsPage() {
                                           m_pages[OPTIONS_PAGE].get());
     const std::vector<std::string> offOn = MenuPageSetup::readList("OFF_ON_MENU_OPTIONS");
 
-    std::vector<std::string> options;
-    int selected = settings.getLifeOptions(options);
-    items.addItem(CFG::get("OPTION_MENU_WORLD_LIFE"), OPTION_WORLD_LIFE, options, selected);
-    options.clear();
-    selected = settings.getGameStyles(options);
-    items.addItem(CFG::get("OPTION_MENU_GAME_STYLE"), OPTION_GAME_STYLE, options, selected);
+    const Settings::Choices lifeOptions = settings.getLifeOptions();
+    m_lifeOptionIds = lifeOptions.ids;
+    items.addItem(CFG::get("OPTION_MENU_WORLD_LIFE"), OPTION_WORLD_LIFE, lifeOptions.labels,
+                  lifeOptions.current);
+    const Settings::Choices gameStyles = settings.getGameStyles();
+    m_gameStyleIds = gameStyles.ids;
+    items.addItem(CFG::get("OPTION_MENU_GAME_STYLE"), OPTION_GAME_STYLE, gameStyles.labels,
+                  gameStyles.current);
     items.addItem(CFG::get("OPTION_MENU_MOUSE_AIM"), OPTION_MOUSE_AIM, offOn,
                   settings.getMouseAimOn() ? 1 : 0);
     items.addItem(CFG::get("OPTION_MENU_FIRE_ON_REST"), OPTION_FIRE_ON_REST, offOn,
@@ -228,8 +237,8 @@ void MenuLogic::buildOptionsPage() {
                   settings.getMusicOn() ? 1 : 0);
     items.addItem(CFG::get("OPTION_MENU_FULLSCREEN"), OPTION_FULLSCREEN, offOn,
                   settings.getFullscreen() ? 1 : 0);
-    options.clear();
-    selected = settings.getResolutions(options);
+    std::vector<std::string> options;
+    const int selected = settings.getResolutions(options);
     CFG::parser().getStrings("OFFON_MENU_OPTIONS", options);
     items.addItem(CFG::get("OPTION_MENU_RESOLUTION"), OPTION_RESOLUTION, options, selected);
     items.addItem(CFG::get("OPTION_MENU_KEYS"), OPTION_KEYS);
@@ -482,10 +491,14 @@ void MenuLogic::optionMenuChoice(const Menu::CallBackInfo& info) {
     const bool on = info.optionIndex != 0;
     switch (info.itemId) {
     case OPTION_WORLD_LIFE:
-        settings.setLifeOption(info.optionText);
+        if (const std::string* id = idAt(m_lifeOptionIds, info.optionIndex)) {
+            settings.setLifeOption(*id);
+        }
         break;
     case OPTION_GAME_STYLE:
-        settings.setGameStyle(info.optionText);
+        if (const std::string* id = idAt(m_gameStyleIds, info.optionIndex)) {
+            settings.setGameStyle(*id);
+        }
         break;
     case OPTION_MOUSE_AIM:
         settings.setMouseAimOn(on);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game {
 class GameManager;
@@ -84,6 +85,10 @@ private:
     std::unique_ptr<GameHelper::AutoScaledFont> m_font;
     std::unique_ptr<ControlsView> m_controls;
     std::unique_ptr<Game::I_View> m_keyCatcher;
+    // The ids behind the options of the life and style items, in the order they are shown:
+    // the items show labels, the settings take ids.
+    std::vector<std::string> m_lifeOptionIds;
+    std::vector<std::string> m_gameStyleIds;
     // The place in KeyBindings::actions() of the action waiting for a key, or -1.
     int m_waitingAction = -1;
     std::string m_nextState;

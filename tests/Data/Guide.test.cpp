@@ -131,9 +131,9 @@ TEST(Guide, AHerdTableInAnExtraFileSetsTheCowsOfEveryLevel) {
 TEST(Guide, ANewGameStyleIsOfferedAndChoosesItsOwnValues) {
     readConfiguration(shipped("tarvel.cfg"), guide("style/style.cfg"));
     Tarvel::Settings& settings = Tarvel::Settings::instance();
-    Names styles;
-    EXPECT_EQ(settings.getGameStyles(styles), 0);
-    EXPECT_EQ(styles, (Names{"Classic", "Stampede", "HEADTRACKER", "Gentle"}));
+    const Tarvel::Settings::Choices styles = settings.getGameStyles();
+    EXPECT_EQ(styles.current, 0);
+    EXPECT_EQ(styles.ids, (Names{"Classic", "Stampede", "HEADTRACKER", "Gentle"}));
     EXPECT_EQ(Tarvel::RuleKeys::checkConfiguration(), "");
 
     const struct {

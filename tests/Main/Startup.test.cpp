@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -216,7 +217,10 @@ public:
         if (edit) {
             edit(dir);
         }
-        args.insert(args.begin(), "TRACE_STATES==YES");
+        // After an extra file named first: the pairs follow the files.
+        args.insert(std::find_if(args.begin(), args.end(),
+                                 [](const std::string& arg) { return !arg.ends_with(".cfg"); }),
+                    "TRACE_STATES==YES");
         m_pid = startTarvel(dir, args, true, {"ALSOFT_CONF=" + dir.file("alsoft.conf")});
     }
     ~GameRun() {
@@ -398,7 +402,7 @@ TEST(Startup, HelpVersionAndMistakenOptionsEndBeforeAnyWindow) {
         {{"GAME_STYLE==Stampede", "--nosound", "--help"},
          {},
          0,
-         {"Usage: tarvel [OPTION...]", "--data DIR", "GAME_STYLE==Stampede",
+         {"Usage: tarvel [OPTION...]", "--data DIR", "--no-settings", "GAME_STYLE==Stampede",
           "the game style: Classic, Stampede", "SOUND_ON==NO", settingsFile(dir),
           dir.path() + "/tarvel.cfg"},
          {}},
@@ -416,6 +420,11 @@ TEST(Startup, HelpVersionAndMistakenOptionsEndBeforeAnyWindow) {
          {"--record and --replay cannot go together", "Usage: tarvel"}},
         // A replay to watch is read before any window: one that cannot be played says why.
         {{"--record"}, {}, 2, {}, {"the option --record needs a file", "Usage: tarvel"}},
+        {{"--no-settings", "SETTINGS_mine.cfg"},
+         {},
+         2,
+         {},
+         {"--no-settings and the settings file SETTINGS_mine.cfg cannot go together"}},
         {{"--replay", "nothing.tvr"},
          {},
          1,
@@ -572,7 +581,9 @@ TEST(Startup, ClosingTheWindowSavesTheSettingsAsQuitDoes) {
     EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "5") << "the game that was on counts\n"
                                                        << settings;
     EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
-    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "<none>")
+        << "the game's size stays the game's\n"
+        << settings;
 }
 
 // What the player changes is on disk as soon as the page is left, and a logout, a shutdown or
@@ -617,7 +628,7 @@ TEST(Startup, FullScreenNeverReplacesTheSavedWindowSize) {
         const char* option;
         const char* fullscreen;
     } cases[] = {
-        {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\n", "--fullscreen", "NO"},
+        {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\n", "--fullscreen", "<none>"},
         {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\nFULLSCREEN_ON == YES\n", "MY_KEY==x", "YES"},
         {"SCREEN_WIDTH == 640\nSCREEN_HEIGHT == 480\nFULLSCREEN_ON == YES\n", "--windowed", "YES"},
     };
@@ -654,9 +665,9 @@ TEST(Startup, CommandLinePairsAndOptionsHoldForTheirRunOnly) {
     // the next one has what the settings file and the game's configuration say.
     const std::string settings = TestSupport::readFile(settingsFile(dir));
     EXPECT_EQ(savedValue(settings, "MUSIC_ON"), "YES") << settings;
-    EXPECT_EQ(savedValue(settings, "SOUND_ON"), "YES") << settings;
-    EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
-    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "800") << settings;
+    EXPECT_EQ(savedValue(settings, "SOUND_ON"), "<none>") << settings;
+    EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "<none>") << settings;
+    EXPECT_EQ(savedValue(settings, "SCREEN_WIDTH"), "<none>") << settings;
     EXPECT_EQ(savedValue(settings, "BEST_SCORE"), "3") << settings;
 }
 
@@ -741,14 +752,32 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          },
          2,
          {"SCREEN_HEIGHT == 100000 in tarvel.cfg: the window height must be"}},
+        // A value of the settings file: its place and key, and the game's value used instead
+        // (what is wrong is said in words tested with the settings themselves).
         {"a negative window width in the settings",
          {},
          "SCREEN_WIDTH == -5\n",
          {},
          GOES_ON,
-         {"WARNING: SCREEN_WIDTH == -5 in the settings file ",
-          "/config/tarvel/SETTINGS_tarvel.cfg is no window "
-          "width (it must be 64 to 16384 pixels); using the game's 800 instead"}},
+         {"/config/tarvel/SETTINGS_tarvel.cfg:1: SCREEN_WIDTH: ", "; using the game's 800\n"}},
+        // Once an abort where the menu was built.
+        {"settings the data does not allow or that are no values",
+         {},
+         "GAME_STYLE == Hayride\nLIFE_OPTION == Medium\n# mine\nBEST_SCORE == lots\n"
+         "MAX_FRAME_RATE == fast\n",
+         {},
+         GOES_ON,
+         {"/config/tarvel/SETTINGS_tarvel.cfg:1: GAME_STYLE: ", "; using the game's Classic\n",
+          "/config/tarvel/SETTINGS_tarvel.cfg:2: LIFE_OPTION: ", "; using the game's Normal\n",
+          "/config/tarvel/SETTINGS_tarvel.cfg:4: BEST_SCORE: ", "; using the game's 0\n",
+          "/config/tarvel/SETTINGS_tarvel.cfg:5: MAX_FRAME_RATE: ", "; using the game's 60\n"}},
+        {"a negative frame rate and a tiny window in the settings",
+         {},
+         "MAX_FRAME_RATE == -1\nSCREEN_HEIGHT == 20\n",
+         {},
+         GOES_ON,
+         {"/config/tarvel/SETTINGS_tarvel.cfg:1: MAX_FRAME_RATE: ", "; using the game's 60\n",
+          "/config/tarvel/SETTINGS_tarvel.cfg:2: SCREEN_HEIGHT: ", "; using the game's 600\n"}},
         {"a negative wave time",
          {"HERD_WAVES_0==1:-8, 1:1"},
          "",
@@ -1012,28 +1041,148 @@ TEST(Startup, WatchingAReplayWritesNothing) {
     }
 }
 
-// A style given for one run chooses nothing for later runs, not even by way of the options
-// page, which saves when it is left: the style and mouse aiming saved are the lower layers'.
+// A style given for one run, on the command line or by an extra file, chooses nothing for later
+// runs, not even by way of the options page, which saves when it is left, or by the Quit: the
+// style and mouse aiming stay the game's, and the next plain run starts with the game's style.
 TEST(Startup, AGameStyleForOneRunIsNotSaved) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* style;
+    } cases[] = {
+        {"on the command line", {"GAME_STYLE==HEADTRACKER"}, "HEADTRACKER"},
+        {"in an extra file", {"mygame.cfg"}, "Hayride"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempDir dir;
+        std::vector<std::string> args = c.args;
+        args.push_back("SPLASH_FADE_START_DELAY==100");
+        GameRun game(dir, "MY_KEY == mine\n", args, [](const TestSupport::TempDir& data) {
+            data.write("mygame.cfg", "GAME_STYLES_LIST == Classic, Stampede, Hayride\n"
+                                     "GAME_STYLE == Hayride\n");
+        });
+        ASSERT_TRUE(game.waitFor("MENU: TARVEL | 0: Start game")) << game.errors();
+        ASSERT_TRUE(game.tap("Down", "MENU: TARVEL | 1: Options")) << game.errors();
+        ASSERT_TRUE(game.tap("Return", "MENU: Options | 0:")) << game.errors();
+        ASSERT_TRUE(game.tap("Down", std::string("MENU: Options | 1: Game style = ") + c.style))
+            << game.errors();
+        ASSERT_TRUE(game.tap("Escape", "MENU: TARVEL | 1: Options")) << game.errors();
+        for (const char* item : {"2: High scores", "3: Controls", "4: Quit"}) {
+            ASSERT_TRUE(game.tap("Down", std::string("MENU: TARVEL | ") + item)) << game.errors();
+        }
+        ASSERT_TRUE(game.tap("Return", "-> EXIT")) << game.errors();
+        const Result result = game.finish();
+        ASSERT_EQ(result.status, 0) << result.errors;
+        const std::string settings = TestSupport::readFile(settingsFile(dir));
+        EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "<none>") << settings;
+        EXPECT_EQ(savedValue(settings, "MOUSE_AIM_ON"), "<none>") << settings;
+        EXPECT_EQ(settings.find(c.style), std::string::npos) << settings;
+        EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
+    }
+}
+
+// --no-settings: a game maker's run that reads nothing of the player's (the menu shows the
+// game's music, not the file's) and writes nothing, whatever is chosen and however it ends.
+TEST(Startup, NoSettingsNeitherReadsNorWritesThePlayersFile) {
     TestSupport::TempDir dir;
-    GameRun game(dir, "MY_KEY == mine\n",
-                 {"SPLASH_FADE_START_DELAY==100", "GAME_STYLE==HEADTRACKER"});
+    const std::string mine = "# my own words\nMUSIC_ON == NO\nMY_KEY == mine\n";
+    GameRun game(dir, mine,
+                 {"--no-settings", "SPLASH_FADE_START_DELAY==100", "STARTUP_REPORT_KEYS==MY_KEY"});
     ASSERT_TRUE(game.waitFor("MENU: TARVEL | 0: Start game")) << game.errors();
     ASSERT_TRUE(game.tap("Down", "MENU: TARVEL | 1: Options")) << game.errors();
     ASSERT_TRUE(game.tap("Return", "MENU: Options | 0:")) << game.errors();
-    ASSERT_TRUE(game.tap("Down", "MENU: Options | 1: Game style = HEADTRACKER")) << game.errors();
-    ASSERT_TRUE(game.tap("Escape", "MENU: TARVEL | 1: Options")) << game.errors();
-    for (const char* item : {"2: High scores", "3: Controls", "4: Quit"}) {
-        ASSERT_TRUE(game.tap("Down", std::string("MENU: TARVEL | ") + item)) << game.errors();
+    for (const char* item :
+         {"1: Game style", "2: Mouse aiming", "3: Fire", "4: Sound", "5: Music = On"}) {
+        ASSERT_TRUE(game.tap("Down", std::string("MENU: Options | ") + item)) << game.errors();
     }
-    ASSERT_TRUE(game.tap("Return", "-> EXIT")) << game.errors();
+    ASSERT_TRUE(game.tap("Return", "MENU: Options | 5: Music = Off")) << game.errors();
+    ASSERT_TRUE(game.tap("Escape", "MENU: TARVEL | 1: Options")) << game.errors();
+    ASSERT_TRUE(game.closeWindow());
     const Result result = game.finish();
     ASSERT_EQ(result.status, 0) << result.errors;
-    const std::string settings = TestSupport::readFile(settingsFile(dir));
-    EXPECT_EQ(savedValue(settings, "GAME_STYLE"), "Classic") << settings;
-    EXPECT_EQ(savedValue(settings, "MOUSE_AIM_ON"), "NO") << settings;
-    EXPECT_EQ(settings.find("HEADTRACKER"), std::string::npos) << settings;
-    EXPECT_EQ(savedValue(settings, "MY_KEY"), "mine") << settings;
+    EXPECT_EQ(result.reported("MY_KEY"), "");
+    EXPECT_EQ(TestSupport::readFile(settingsFile(dir)), mine);
+    EXPECT_EQ(result.errors.find("Settings not saved"), std::string::npos) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("config/tarvel/replays")));
+}
+
+// A copy of the shipped data with one mistake of each kind a game maker makes: --check names
+// every one of them, once, at its file and line, in one run; the shipped data gives nothing
+// but the summary.
+TEST(Startup, TheCheckNamesEveryMistakeOfTheDataInOneRun) {
+    TestSupport::TempDir shipped;
+    std::filesystem::copy(TARVEL_DATA_DIR, shipped.path(),
+                          std::filesystem::copy_options::recursive);
+    const Result clean = runTarvel(shipped, {"--check"}, false);
+    EXPECT_EQ(clean.status, 0) << clean.output << clean.errors;
+    EXPECT_EQ(clean.output, "tarvel --check: 0 errors, 0 warnings\n");
+    EXPECT_EQ(clean.errors, "");
+
+    TestSupport::TempDir dir;
+    std::filesystem::copy(TARVEL_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    const std::string config = TestSupport::readFile(dir.file("tarvel.cfg"));
+    const auto lines = std::count(config.begin(), config.end(), '\n');
+    const auto at = [&lines](int n) { return "tarvel.cfg:" + std::to_string(lines + n) + ": "; };
+    dir.write("tarvel.cfg", config + "MAX_LEVLE == 9\n"
+                                     "PLAYER_START_AMMO = 3\n"
+                                     "COW_SCALE_MAX ?? GAME_STYEL\n"
+                                     "* == 1.2\n"
+                                     "GAME_STYEL\n"
+                                     "CLEAR_COLOR == 5A2D6E\n"
+                                     "RECORD_REPLAYS == sure\n"
+                                     "EXTRA_COWS_MULT ?? GAME_STYLE\n"
+                                     "* == 3\n");
+    dir.write("tarvel.cfg.MOD", "# mine\nMAX_LEVEL == 12x\n");
+    replaceIn(dir, "sounds/sounds.cfg", "SFX: WOOHOO,", "SFX: WOOHO,");
+    dir.write("input/menu.cfg", "This file was meant to be an input layout.\n");
+    const Result result = runTarvel(dir, {"--check", "GAME_STYL==Stampede"}, false);
+    EXPECT_EQ(result.status, 1) << result.output << result.errors;
+    for (const std::string& message : {
+             at(1) + "MAX_LEVLE: unknown key (did you mean MAX_LEVEL?)",
+             at(2) + "\"PLAYER_START_AMMO = 3\" is no entry, comment or block line (an entry is "
+                     "KEY == value, a comment starts with #)",
+             at(3) + "COW_SCALE_MAX: the block selects on GAME_STYEL, which is no key the game "
+                     "reads (did you mean GAME_STYLE?)",
+             at(6) + "CLEAR_COLOR: \"5A2D6E\" is not a colour (eight hexadecimal digits, red, "
+                     "green, blue and opacity, like 5A2D6EFF)",
+             at(7) + "RECORD_REPLAYS: \"sure\" is neither YES nor NO (YES or NO)",
+             at(8) + "EXTRA_COWS_MULT: the block opened here is never closed (a line "
+                     "GAME_STYLE ends it)",
+             std::string("tarvel.cfg.MOD:2: MAX_LEVEL: \"12x\" is not a whole number (a whole "
+                         "number, digits only from 0 to 1000)"),
+             std::string("the command line: GAME_STYL: unknown key (did you mean GAME_STYLE?)"),
+             std::string("sounds/sounds.cfg:11: GAME_EFFECTS: effect WOOHO: the game plays no "
+                         "effect of that name (did you mean WOOHOO?)"),
+             std::string("input/menu.cfg: holds no entry at all (an input layout holds KEY == "
+                         "value lines)"),
+         }) {
+        EXPECT_EQ(occurrences(result.output, message + "\n"), 1u) << message << "\n"
+                                                                  << result.output;
+    }
+    EXPECT_NE(result.output.find("tarvel --check: 6 errors, "), std::string::npos) << result.output;
+}
+
+// At start-up the same check runs before any window: an error stops the game with status 1
+// and its message, a warning is named once and the game goes on.
+TEST(Startup, AConfigurationErrorStopsTheGameBeforeAnyWindowAndAWarningDoesNot) {
+    TestSupport::TempDir dir;
+    std::filesystem::copy(TARVEL_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    const Result stopped = runTarvel(dir, {"COW_MAX_SPEED==-15"}, false);
+    EXPECT_EQ(stopped.status, 1) << stopped.errors;
+    EXPECT_EQ(stopped.errors,
+              "the command line: COW_MAX_SPEED: -15 is out of range (a number from 0.01 to 1000000 "
+              "world units per second)\n"
+              "tarvel: the game cannot start with the configuration above (tarvel --check names "
+              "every problem; docs/keys.md lists every key)\n");
+
+    TestSupport::TempDir warned;
+    GameRun game(warned, "", {"GAME_STYL==Stampede"});
+    ASSERT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
+    EXPECT_EQ(occurrences(game.errors(),
+                          "the command line: GAME_STYL: unknown key (did you mean GAME_STYLE?)\n"),
+              1u)
+        << game.errors();
 }
 
 } // namespace

@@ -60,7 +60,7 @@ std::vector<std::string> filesIn(const std::string& dir) {
     return names;
 }
 
-TEST(Settings, SaveWritesTheFilesKeysSortedThenTheMissingSettingsKeys) {
+TEST(Settings, SaveWritesTheFilesKeysSortedThenWhatTheRunChanged) {
     Game640x480 game;
     TestSupport::TempDir dir;
     const std::string file = dir.write("settings.cfg", "# my settings\n"
@@ -80,23 +80,17 @@ TEST(Settings, SaveWritesTheFilesKeysSortedThenTheMissingSettingsKeys) {
 
     ASSERT_TRUE(Settings::instance().saveToFile(file));
 
-    // Current values of the settings, the file's own entries as written, empty values kept
-    // empty, comments gone.
+    // The file's own entries as written, comments gone, then what the run changed: the window
+    // size and the player's choice. A value no choice put there (INPUT_METHOD) is not saved.
     EXPECT_EQ(readFile(file),
               "# THIS FILE IS WRITTEN ON EXIT. ADDITIONS WILL BE KEPT, COMMENTS WILL BE LOST.\n"
               "BEST_SCORE == 17\n"
               "MUSIC_ON == NO\n"
               "ZOOM == 3\n"
               "apple == ::COLOUR::\n"
-              "INPUT_METHOD == MOUSE\n"
-              "USE_SHADERS == \n"
-              "FULLSCREEN_ON == \n"
-              "SCREEN_WIDTH == 640\n"
               "SCREEN_HEIGHT == 480\n"
-              "SOUND_ON == YES\n"
-              "MOUSE_AIM_ON == \n"
-              "GAME_STYLE == \n"
-              "LIFE_OPTION == \n");
+              "SCREEN_WIDTH == 640\n"
+              "SOUND_ON == YES\n");
     // The next run reads it back.
     CFG::Info reread(file);
     EXPECT_EQ(reread.get("ZOOM"), "3");
@@ -193,10 +187,11 @@ TEST(Settings, PairsForThisRunOnlyAreNotSavedButThePlayersChoicesAre) {
     CFG::Info reread(file);
     EXPECT_EQ(reread.get("MUSIC_ON"), "YES") << saved;
     EXPECT_EQ(reread.get("SOUND_ON"), "YES") << saved;
-    EXPECT_EQ(reread.get("GAME_STYLE"), "Classic") << saved;
+    // Left to the game's configuration.
+    EXPECT_EQ(reread.get("GAME_STYLE"), "") << saved;
     EXPECT_EQ(reread.get("LIFE_OPTION"), "Easy") << saved;
-    EXPECT_EQ(reread.get("SCREEN_WIDTH"), "800") << saved;
-    EXPECT_EQ(reread.get("SCREEN_HEIGHT"), "600") << saved;
+    EXPECT_EQ(reread.get("SCREEN_WIDTH"), "") << saved;
+    EXPECT_EQ(reread.get("SCREEN_HEIGHT"), "") << saved;
     EXPECT_EQ(reread.get("BEST_SCORE"), "50") << saved;
 }
 
@@ -232,15 +227,8 @@ TEST(Settings, EntriesTheGameDoesNotOwnAreKeptAsWritten) {
     // not change is kept as written too.
     EXPECT_EQ(readFile(file), Settings::FILE_HEADER + kept[0] + kept[1] + kept[2] +
                                   "MUSIC_ON ==  YES\n" + kept[3] + "SOUND_ON == YES\n" + kept[4] +
-                                  "INPUT_METHOD == \n"
-                                  "USE_SHADERS == \n"
-                                  "FULLSCREEN_ON == \n"
-                                  "SCREEN_WIDTH == 640\n"
                                   "SCREEN_HEIGHT == 480\n"
-                                  "MOUSE_AIM_ON == \n"
-                                  "GAME_STYLE == \n"
-                                  "BEST_SCORE == 0\n"
-                                  "LIFE_OPTION == \n");
+                                  "SCREEN_WIDTH == 640\n");
     // And again at the next save.
     ASSERT_TRUE(Settings::instance().saveToFile(file));
     const std::string again = readFile(file);
@@ -381,7 +369,7 @@ TEST(Settings, ResolutionsListTheSizesThatFitAndTheWindowsOwn) {
 struct Choice {
     const char* listKey;
     const char* key;
-    int (Settings::*get)(std::vector<std::string>&) const;
+    Settings::Choices (Settings::*get)() const;
     void (Settings::*set)(const std::string&);
 };
 
@@ -390,22 +378,94 @@ const Choice CHOICES[] = {
     {"GAME_STYLES_LIST", "GAME_STYLE", &Settings::getGameStyles, &Settings::setGameStyle},
 };
 
-TEST(Settings, ChoicesArePositionsInTheirListsAndAnythingElseIsFatal) {
+// The menu shows labels, the settings hold ids; a value the list lacks is offered after the
+// list's, never fatal.
+TEST(Settings, ChoicesAreIdsShownByTheirLabels) {
     Settings& settings = Settings::instance();
     for (const Choice& choice : CHOICES) {
         SCOPED_TRACE(choice.key);
-        CFG::getDefaultOverrides()->add(choice.listKey, " EASY, NORMAL ,, HARD,");
+        CFG::Info* overrides = CFG::getDefaultOverrides();
+        overrides->add(choice.listKey, " EASY, NORMAL ,, HARD,");
+        overrides->add(std::string(choice.key) + "_LABEL_HARD", "Schwer");
         (settings.*choice.set)("HARD");
-        EXPECT_EQ(CFG::getDefaultOverrides()->get(choice.key), "HARD");
-        std::vector<std::string> list{"left over"};
-        EXPECT_EQ((settings.*choice.get)(list), 2);
-        EXPECT_EQ(list, (std::vector<std::string>{"EASY", "NORMAL", "HARD"}));
+        EXPECT_EQ(overrides->get(choice.key), "HARD");
+        Settings::Choices choices = (settings.*choice.get)();
+        EXPECT_EQ(choices.current, 2);
+        EXPECT_EQ(choices.ids, (std::vector<std::string>{"EASY", "NORMAL", "HARD"}));
+        EXPECT_EQ(choices.labels, (std::vector<std::string>{"EASY", "NORMAL", "Schwer"}));
 
         (settings.*choice.set)("hard");
-        EXPECT_DEATH((settings.*choice.get)(list), std::string("ABORT: ") + choice.key +
-                                                       " setting hard not once of " +
-                                                       choice.listKey + " values");
+        choices = (settings.*choice.get)();
+        EXPECT_EQ(choices.current, 3);
+        EXPECT_EQ(choices.ids, (std::vector<std::string>{"EASY", "NORMAL", "HARD", "hard"}));
+        EXPECT_EQ(choices.labels.back(), "hard");
     }
+}
+
+// A value of the settings file that the game's data does not allow or that is no value of its
+// kind is named with the file and its line, and the game's is used; the save leaves it out. A
+// label an older file holds is read, and saved, as its id.
+TEST(Settings, FileValuesTheGameCannotUseAreNamedAndLeftOut) {
+    TestSupport::TempDir dir;
+    CFG::setConfig(dir.write("game.cfg", "LIFE_OPTIONS_LIST == Easy, Normal, Hard\n"
+                                         "LIFE_OPTION == Normal\n"
+                                         "LIFE_OPTION_LABEL_Easy == Leicht\n"
+                                         "GAME_STYLES_LIST == Classic, Stampede\n"
+                                         "GAME_STYLE == Classic\n"
+                                         "BEST_SCORE == 0\n"));
+    const std::string file = dir.write("settings.cfg", "# mine\n"
+                                                       "GAME_STYLE == Hayride\n"
+                                                       "\n"
+                                                       "LIFE_OPTION == Leicht\n"
+                                                       "BEST_SCORE == lots\n"
+                                                       "MY_KEY == mine\n");
+    CFG::Info* overrides = CFG::getDefaultOverrides();
+    ASSERT_TRUE(overrides->addConfig(file));
+    overrides->add("SETTINGS_FILE", file);
+
+    testing::internal::CaptureStderr();
+    Settings::checkFileValues();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "WARNING: " + file +
+                  ":2: GAME_STYLE: Hayride is not one of GAME_STYLES_LIST (Classic, Stampede); "
+                  "using the game's Classic\n"
+                  "WARNING: " +
+                  file +
+                  ":5: BEST_SCORE: lots is no score (a whole number from 0); using the "
+                  "game's 0\n");
+    EXPECT_EQ(CFG::get("GAME_STYLE"), "Classic");
+    EXPECT_EQ(CFG::get("LIFE_OPTION"), "Easy");
+    EXPECT_EQ(CFG::get("BEST_SCORE"), "0");
+    EXPECT_EQ(Settings::instance().getLifeOptions().labels[0], "Leicht");
+
+    ASSERT_TRUE(Settings::instance().saveToFile(file));
+    EXPECT_EQ(readFile(file), Settings::FILE_HEADER + "LIFE_OPTION == Easy\nMY_KEY == mine\n");
+}
+
+// What an extra file or a pair of the command line sets is the game's for the run, not the
+// player's: it is saved only once the player chooses it in the menus.
+TEST(Settings, OnlyWhatThePlayerChoseIsSaved) {
+    TestSupport::TempDir dir;
+    CFG::setConfig(dir.write("game.cfg", "GAME_STYLES_LIST == Classic, Stampede\n"
+                                         "GAME_STYLE == Classic\n"
+                                         "LIFE_OPTION == Normal\n"));
+    CFG::addConfig(dir.write("mygame.cfg", "GAME_STYLES_LIST == Classic, Stampede, Hayride\n"
+                                           "GAME_STYLE == Hayride\n"));
+    ASSERT_TRUE(CFG::addRunOverride("LIFE_OPTION", "Hard"));
+    const std::string file = dir.write("settings.cfg", "MY_KEY == mine\n");
+    ASSERT_TRUE(CFG::getDefaultOverrides()->addConfig(file));
+    Settings& settings = Settings::instance();
+    // The menu showing the style in use is no choice.
+    const Settings::Choices styles = settings.getGameStyles();
+    settings.setGameStyle(styles.ids[static_cast<std::size_t>(styles.current)]);
+
+    ASSERT_TRUE(settings.saveToFile(file));
+    EXPECT_EQ(readFile(file), Settings::FILE_HEADER + "MY_KEY == mine\n");
+
+    settings.setGameStyle("Stampede");
+    settings.setGameStyle("Hayride");
+    ASSERT_TRUE(settings.saveToFile(file));
+    EXPECT_EQ(readFile(file), Settings::FILE_HEADER + "MY_KEY == mine\nGAME_STYLE == Hayride\n");
 }
 
 TEST(Settings, YesFlagsReadYesYOrOneAndAreWrittenYesOrNo) {

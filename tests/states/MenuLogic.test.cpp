@@ -602,6 +602,25 @@ TEST_F(HeadtrackerOptionsMenu, LeavesTheAimingOptionsAlone) {
     EXPECT_FALSE(Tarvel::Settings::instance().getFireOnRest());
 }
 
+// Translated labels are what the menu shows; the settings, and so the rules, get the ids.
+struct TranslatedOptionsMenu : OptionsMenu {
+    TranslatedOptionsMenu()
+        : OptionsMenu({{"LIFE_OPTION_LABEL_Short", "Kurz"},
+                       {"LIFE_OPTION_LABEL_Long", "Lang"},
+                       {"GAME_STYLE_LABEL_Modern", "Modern!"}}) {}
+};
+
+TEST_F(TranslatedOptionsMenu, ShowsLabelsAndChoosesIds) {
+    EXPECT_TRUE(shows("Kurz"));
+    EXPECT_TRUE(shows("Classic")) << "an id without a label shows as it is";
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, LIFE);
+    EXPECT_EQ(CFG::getDefaultOverrides()->get("LIFE_OPTION"), "Long");
+    EXPECT_TRUE(shows("Lang"));
+    menuEvent(EVT::ET_MENU_NEXT_OPTION, STYLE);
+    EXPECT_EQ(CFG::getDefaultOverrides()->get("GAME_STYLE"), "Modern");
+    EXPECT_TRUE(shows("Modern!"));
+}
+
 // The options page shows its own title, not the game's.
 TEST_F(OptionsMenu, HasATitleOfItsOwn) {
     auto redInk = [this] {

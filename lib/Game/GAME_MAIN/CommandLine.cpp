@@ -23,7 +23,7 @@ struct Option {
     const char* fileKey = nullptr;
 };
 
-const std::array<Option, 9> OPTIONS = {{
+const std::array<Option, 10> OPTIONS = {{
     {"--fullscreen", "", "play in full screen", {{"FULLSCREEN_ON", "YES"}}},
     {"--windowed", "", "play in a window", {{"FULLSCREEN_ON", "NO"}}},
     {"--nosound", "", "no sound effects and no music", {{"SOUND_ON", "NO"}, {"MUSIC_ON", "NO"}}},
@@ -35,6 +35,10 @@ const std::array<Option, 9> OPTIONS = {{
      {},
      "RECORD_FILE"},
     {"--replay", " FILE", "watch the game recorded in FILE, then leave", {}, "REPLAY_FILE"},
+    {"--no-settings",
+     "",
+     "neither read nor write the player's settings file (for trying a game's files)",
+     {}},
     {"--help", "", "show this help and leave", {}},
     {"--version", "", "show the version and leave", {}},
 }};
@@ -121,6 +125,8 @@ bool takeOption(int argc, char** argv, int& i, CommandLine& line) {
         line.help = true;
     } else if (arg == "--version") {
         line.version = true;
+    } else if (arg == "--no-settings") {
+        line.noSettings = true;
     }
     line.optionPairs.insert(line.optionPairs.end(), option->sets.begin(), option->sets.end());
     return true;
@@ -153,6 +159,11 @@ CommandLine readCommandLine(int argc, char** argv, const std::string& settingsPr
     if (next < rest.size() &&
         std::filesystem::path(rest[next]).filename().string().starts_with(settingsPrefix)) {
         line.settingsFile = rest[next++];
+    }
+    if (line.noSettings && !line.settingsFile.empty()) {
+        line.problem =
+            "--no-settings and the settings file " + line.settingsFile + " cannot go together";
+        return line;
     }
     if (next < rest.size() && rest[next].ends_with(".cfg") &&
         rest[next].find(CFG::KEY_VALUE_SEPARATOR) == std::string::npos) {

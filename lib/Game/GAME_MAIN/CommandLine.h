@@ -11,6 +11,8 @@ namespace GameMain {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    // --no-settings: the run neither reads nor writes the player's settings file.
+    bool noSettings = false;
     // --data DIR, as written.
     std::string dataFolder;
     // As written; empty for the player's own settings file.

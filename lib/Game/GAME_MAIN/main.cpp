@@ -12,6 +12,7 @@
 #include "Game/GLFWApp/GLFWApp.h"
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
+#include "Game/SettingsCheck.h"
 #include "Game/StopSignals.h"
 #include "Render/OGL/Controller.h"
 #include "Render/ViewData.h"
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -73,11 +75,10 @@ struct Places {
 };
 
 // The window's width or height, checked. A value from the player's settings file that is no
-// usable size falls back to the game's own, with a warning; from anywhere else it is refused
-// (problem says why).
-int windowSide(const std::string& key, const std::string& what, const CFG::WrittenEntries& settings,
-               const std::string& settingsFile, const std::string& extraFile,
-               std::string& problem) {
+// usable size is refused (Game::SettingsCheck): the game's own is used; from anywhere else it is
+// refused (problem says why).
+int windowSide(const std::string& key, const std::string& what, const std::string& settingsFile,
+               const std::string& extraFile, std::string& problem) {
     auto usable = [](const std::string& text, int& side) {
         try {
             side = Util::strToNum<int>(text, 10);
@@ -88,16 +89,16 @@ int windowSide(const std::string& key, const std::string& what, const CFG::Writt
     };
     const std::string bounds =
         std::to_string(MIN_WINDOW_SIDE) + " to " + std::to_string(MAX_WINDOW_SIDE) + " pixels";
+    int side = 0;
+    if (Game::SettingsCheck::fromSettingsFile(key) && !usable(CFG::get(key), side)) {
+        Game::SettingsCheck::refuse(settingsFile, key,
+                                    CFG::get(key) + " is no window " + what + " (" + bounds + ")");
+    }
     const std::string value = CFG::get(key);
     std::string before;
     const bool fromCommandLine = CFG::getBeforeRunOverride(key, before);
-    const bool fromSettings = !fromCommandLine && settings.entries().count(key) &&
-                              !CFG::getDefaultOverrides()->get(key).empty();
-    int side = 0;
-    if (!fromSettings) {
-        // Text that is no number at all is the configuration reader's error, as for any key.
-        side = CFG::parser().getNumber<int>(key);
-    }
+    // Text that is no number at all is the configuration reader's error, as for any key.
+    side = CFG::parser().getNumber<int>(key);
     if (usable(value, side)) {
         return side;
     }
@@ -106,21 +107,7 @@ int windowSide(const std::string& key, const std::string& what, const CFG::Writt
                   what + " must be " + bounds;
         return 0;
     }
-    CFG::Info game;
-    game.addConfig(CONFIG_FILE);
-    if (!extraFile.empty()) {
-        game.addConfig(extraFile);
-    }
-    const std::string gameValue = game.get(key);
-    if (fromSettings && usable(gameValue, side)) {
-        Util::warnOnce(key + " " + CFG::KEY_VALUE_SEPARATOR + " " + value +
-                       " in the settings file " + settingsFile + " is no window " + what +
-                       " (it must be " + bounds + "); using the game's " + std::to_string(side) +
-                       " instead");
-        CFG::getDefaultOverrides()->add(key, gameValue);
-        return side;
-    }
-    problem = key + " " + CFG::KEY_VALUE_SEPARATOR + " " + gameValue + " in " +
+    problem = key + " " + CFG::KEY_VALUE_SEPARATOR + " " + value + " in " +
               (extraFile.empty() ? CONFIG_FILE : CONFIG_FILE + " or " + extraFile) +
               ": the window " + what + " must be " + bounds;
     return 0;
@@ -178,12 +165,10 @@ bool readConfiguration(const std::string& dataFolder, const std::string& extraFi
 }
 
 // The window's width and height; false, said why, when either is refused.
-bool windowSize(const Places& places, const CFG::WrittenEntries& settings, int& width,
-                int& height) {
+bool windowSize(const Places& places, int& width, int& height) {
     std::string problem;
-    width = windowSide("SCREEN_WIDTH", "width", settings, places.settingsFile, places.extraFile,
-                       problem);
-    height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", settings, places.settingsFile,
+    width = windowSide("SCREEN_WIDTH", "width", places.settingsFile, places.extraFile, problem);
+    height = problem.empty() ? windowSide("SCREEN_HEIGHT", "height", places.settingsFile,
                                           places.extraFile, problem)
                              : 0;
     if (!problem.empty()) {
@@ -194,8 +179,20 @@ bool windowSize(const Places& places, const CFG::WrittenEntries& settings, int& 
 }
 
 // "MAX_FRAME_RATE": the frames per second the window draws at most, 0 for no limit, 60 when
-// the configuration does not say; false, said why, for a negative one.
-bool readFrameRateLimit(int& limit) {
+// the configuration does not say; false, said why, for a negative one. One from the player's
+// settings file that is no such number is refused (Game::SettingsCheck): the game's is used.
+bool readFrameRateLimit(const std::string& settingsFile, int& limit) {
+    const std::string key = "MAX_FRAME_RATE";
+    if (Game::SettingsCheck::fromSettingsFile(key)) {
+        const std::string value = Util::trim(CFG::get(key));
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), limit);
+        if (error != std::errc() || end != value.data() + value.size() || limit < 0) {
+            Game::SettingsCheck::refuse(
+                settingsFile, key,
+                value + " is no frame rate (a whole number of frames per second, 0 for no limit)",
+                std::to_string(DEFAULT_FRAME_RATE_LIMIT));
+        }
+    }
     limit = CFG::get("MAX_FRAME_RATE").empty() ? DEFAULT_FRAME_RATE_LIMIT
                                                : CFG::parser().getNumber<int>("MAX_FRAME_RATE");
     if (limit < 0) {
@@ -274,7 +271,9 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     if (places.dataFolder.empty()) {
         return false;
     }
-    if (!line.settingsFile.empty()) {
+    if (line.noSettings) {
+        // A game maker trying their files: no settings file, so nothing is read or saved.
+    } else if (!line.settingsFile.empty()) {
         places.settingsFile = GameMain::fromWorkingFolder(line.settingsFile);
     } else {
         std::string noSettings;
@@ -293,7 +292,8 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     }
     // Earlier versions kept the settings in the data folder. Help and watching a replay only
     // read.
-    if (line.settingsFile.empty() && !line.help && !line.optionSets("REPLAY_FILE")) {
+    if (line.settingsFile.empty() && !line.noSettings && !line.help &&
+        !line.optionSets("REPLAY_FILE")) {
         if (const std::string carried = GameMain::carryOverSettings(
                 places.dataFolder + "/" + SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
             !carried.empty()) {
@@ -361,11 +361,11 @@ int run(int argc, char** argv) {
     const bool fullscreen = cfg.getFlag("FULLSCREEN_ON");
     int width = 0;
     int height = 0;
-    if (!windowSize(places, settings, width, height)) {
+    if (!windowSize(places, width, height)) {
         return EXIT_UNUSABLE;
     }
     int frameRateLimit = 0;
-    if (!readFrameRateLimit(frameRateLimit)) {
+    if (!readFrameRateLimit(places.settingsFile, frameRateLimit)) {
         return EXIT_UNUSABLE;
     }
     // Counting the writes per pixel needs a stencil buffer, which the game does not use.
