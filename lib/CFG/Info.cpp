@@ -23,6 +23,19 @@ constexpr int MAX_EXPANSIONS = 256;
 constexpr std::size_t MAX_EXPANDED_BYTES = 1u << 20;
 
 const std::string END_OF_ADDED_KEY = "END_OF_ADDED_KEY";
+// Lines that are no entry are named one by one up to this many a file (a file of another kind
+// read by mistake would fill a screen), then counted.
+constexpr std::size_t MAX_STRAY_LINES_NAMED = 3;
+// How much of such a line a report shows.
+constexpr std::size_t MAX_LINE_SHOWN = 60;
+
+// A line as a report shows it: UTF-8 text, cut short when long.
+std::string shownLine(const std::string& line) {
+    if (line.size() <= MAX_LINE_SHOWN) {
+        return Util::repairedUtf8(line);
+    }
+    return Util::repairedUtf8(std::string_view(line).substr(0, MAX_LINE_SHOWN)) + "...";
+}
 constexpr std::string_view REFERENCE = "::";
 
 bool hasWhitespace(std::string_view text) {
@@ -203,6 +216,7 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
         }
     };
 
+    std::size_t strayLines = 0;
     for (; pos < lines.size(); ++pos) {
         const std::string line = Util::trim(lines[pos]);
         if (line.empty() || line.front() == '#') {
@@ -263,9 +277,9 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
                 ++pos;
                 return true;
             }
-        } else {
+        } else if (++strayLines <= MAX_STRAY_LINES_NAMED) {
             problem(pos, {},
-                    "\"" + line +
+                    "\"" + shownLine(line) +
                         "\" is no entry, comment or block line (an entry is KEY == value, a "
                         "comment starts with #" +
                         (open.size() > 1
@@ -274,6 +288,12 @@ bool Info::Impl::parse(Map& top, const std::vector<std::string>& lines, std::siz
                         ")",
                     Problem::Severity::WARNING);
         }
+    }
+    if (strayLines > MAX_STRAY_LINES_NAMED) {
+        problem(lines.size() - 1, {},
+                std::to_string(strayLines - MAX_STRAY_LINES_NAMED) +
+                    " more lines before here are no entry, comment or block line",
+                Problem::Severity::WARNING);
     }
     // Blocks still open are closed at the end of the file; what followed their head went into
     // them, so each is named where it was opened.

@@ -76,8 +76,13 @@ bool readWhole(std::string_view text, bool sign, double& value) {
     return readDecimal(text, value);
 }
 
+// Whole numbers in full ("1000000"), others as briefly as they are exact.
 std::string number(double value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
     std::ostringstream out;
+    out.precision(15);
     out << value;
     return out.str();
 }

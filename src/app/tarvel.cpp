@@ -2,6 +2,8 @@
 #include "Game/GAME_MAIN/GameMain.h"
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
+#include "check/DataCheck.h"
+#include "config/GameKeys.h"
 #include "config/KeyLog.h"
 #include "profile/Settings.h"
 #include "replay/Replay.h"
@@ -16,9 +18,14 @@
 #include "states/SplashLogic.h"
 
 #include "CFG/Global.h"
+#include "CFG/Info.h"
 #include "CFG/InfoParser.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,4 +115,41 @@ void finishMainRun(Game::GameManager&) {
     if (!settings.isSavedAtExit()) {
         settings.saveAtExit();
     }
+}
+
+CFG::Problems checkMainConfiguration(bool everything) {
+    CFG::Problems problems = CFG::checkGlobalConfiguration(Tarvel::gameKeys());
+    CFG::Problems files = everything ? Tarvel::checkAllData() : Tarvel::checkStartUpFiles();
+    problems.insert(problems.end(), files.begin(), files.end());
+    // What the game starts with is checked again when it prepares its run; --check asks here,
+    // once each value fits its key (a value that does not is named once, above).
+    if (everything && !CFG::hasError(problems) && CFG::get("REPLAY_FILE").empty()) {
+        if (const std::string rules = Tarvel::RuleKeys::checkConfiguration(); !rules.empty()) {
+            problems.push_back({{}, {}, "the rules cannot be played: " + rules});
+        }
+    }
+    // A file read twice (a layout that two keys name) is named once; each file's problems come
+    // together, in the order of its lines.
+    CFG::Problems once;
+    std::vector<std::string> sources;
+    for (CFG::Problem& problem : problems) {
+        const std::string text = problem.text();
+        if (std::none_of(once.begin(), once.end(),
+                         [&text](const CFG::Problem& seen) { return seen.text() == text; })) {
+            const std::string source = problem.place.known() ? *problem.place.source : "";
+            if (std::find(sources.begin(), sources.end(), source) == sources.end()) {
+                sources.push_back(source);
+            }
+            once.push_back(std::move(problem));
+        }
+    }
+    const auto order = [&sources](const CFG::Problem& problem) {
+        const std::string source = problem.place.known() ? *problem.place.source : "";
+        return std::pair(std::find(sources.begin(), sources.end(), source) - sources.begin(),
+                         problem.place.line);
+    };
+    std::stable_sort(
+        once.begin(), once.end(),
+        [&order](const CFG::Problem& a, const CFG::Problem& b) { return order(a) < order(b); });
+    return once;
 }

@@ -9,6 +9,7 @@
 #include "Game/GAME_MAIN/Locations.h"
 #include "Util/ConversionError.h"
 #include "Util/StringUtils.h"
+#include "config/GameKeys.h"
 #include "config/KeyLog.h"
 #include "replay/Replay.h"
 #include "replay/ReplayRecorder.h"
@@ -313,6 +314,15 @@ int run(int argc, char** argv) {
     }
     if (!readConfiguration(args)) {
         return EXIT_UNREADABLE;
+    }
+    // The same check of the configuration's keys as the game's own start.
+    const CFG::Problems problems = CFG::checkGlobalConfiguration(Tarvel::gameKeys());
+    for (const CFG::Problem& problem : problems) {
+        std::cerr << problem.text() << "\n";
+    }
+    if (CFG::hasError(problems)) {
+        std::cerr << "tarvel-sim: the configuration above cannot be played" << std::endl;
+        return EXIT_UNUSABLE;
     }
     // A game maker comparing these games with their own should know that what they chose in
     // the game's menus plays no part here.

@@ -69,8 +69,11 @@ constexpr std::array KEYS = {
     // Cows.
     world("COW_LEFT_MAX", "How far left of the target a cow may fall"),
     world("COW_RIGHT_MAX", "How far right of the target a cow may fall"),
-    world("COW_MIN_SPEED", "The slowest a cow falls", "world units per second"),
-    world("COW_MAX_SPEED", "The fastest a cow falls", "world units per second"),
+    // A cow that does not fall would never land, and its level never end.
+    withRange(world("COW_MIN_SPEED", "The slowest a cow falls"), 0.01, WIDE,
+              "world units per second"),
+    withRange(world("COW_MAX_SPEED", "The fastest a cow falls"), 0.01, WIDE,
+              "world units per second"),
     world("COW_MIN_ANGLE", "The least angle a cow falls at", DEGREES),
     world("COW_MAX_ANGLE", "The greatest angle a cow falls at", DEGREES),
     world("COW_SCALE_MIN", "The smallest a cow is drawn", "times its model"),

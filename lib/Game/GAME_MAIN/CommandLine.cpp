@@ -23,7 +23,7 @@ struct Option {
     const char* fileKey = nullptr;
 };
 
-const std::array<Option, 10> OPTIONS = {{
+const std::array<Option, 11> OPTIONS = {{
     {"--fullscreen", "", "play in full screen", {{"FULLSCREEN_ON", "YES"}}},
     {"--windowed", "", "play in a window", {{"FULLSCREEN_ON", "NO"}}},
     {"--nosound", "", "no sound effects and no music", {{"SOUND_ON", "NO"}, {"MUSIC_ON", "NO"}}},
@@ -38,6 +38,11 @@ const std::array<Option, 10> OPTIONS = {{
     {"--no-settings",
      "",
      "neither read nor write the player's settings file (for trying a game's files)",
+     {}},
+    {"--check",
+     "",
+     "check the configuration and every file it names without a window, print every problem "
+     "and leave (exit status 0: none found)",
      {}},
     {"--help", "", "show this help and leave", {}},
     {"--version", "", "show the version and leave", {}},
@@ -121,6 +126,8 @@ bool takeOption(int argc, char** argv, int& i, CommandLine& line) {
         std::error_code error;
         const std::filesystem::path file = std::filesystem::absolute(value, error);
         line.optionPairs.emplace_back(option->fileKey, error ? value : file.string());
+    } else if (arg == "--check") {
+        line.check = true;
     } else if (arg == "--help") {
         line.help = true;
     } else if (arg == "--version") {
@@ -226,6 +233,8 @@ std::string helpText(const std::string& dataFolder, const std::string& settingsF
                     what + "\n";
         }
     }
+    text += "\nEvery key, what it may hold and what the game ships: docs/keys.md in the game's\n"
+            "source.\n";
     text += "\nEnvironment: TARVEL_DATA names the data folder; the settings live in\n"
             "$XDG_CONFIG_HOME/tarvel (~/.config/tarvel when it is not set).\n";
     return text;

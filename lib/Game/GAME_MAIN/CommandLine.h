@@ -11,6 +11,8 @@ namespace GameMain {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    // --check: check the configuration and the files it names, then leave.
+    bool check = false;
     // --no-settings: the run neither reads nor writes the player's settings file.
     bool noSettings = false;
     // --data DIR, as written.

@@ -24,6 +24,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -164,6 +165,35 @@ bool readConfiguration(const std::string& dataFolder, const std::string& extraFi
     return true;
 }
 
+// Names every problem of the configuration once; false when one of them is an error, which the
+// game cannot run with.
+bool reportProblems(const CFG::Problems& problems) {
+    for (const CFG::Problem& problem : problems) {
+        std::cerr << problem.text() << "\n";
+    }
+    if (CFG::hasError(problems)) {
+        std::cerr << "tarvel: the game cannot start with the configuration above (tarvel --check "
+                     "names every problem; docs/keys.md lists every key)"
+                  << std::endl;
+        return false;
+    }
+    return true;
+}
+
+// What --check found, with a summary; the exit status: 0 when it found nothing at all.
+int reportCheck(const CFG::Problems& problems) {
+    for (const CFG::Problem& problem : problems) {
+        std::cout << problem.text() << "\n";
+    }
+    const auto errors =
+        std::count_if(problems.begin(), problems.end(),
+                      [](const CFG::Problem& problem) { return problem.isError(); });
+    const auto warnings = static_cast<long>(problems.size()) - errors;
+    std::cout << "tarvel --check: " << errors << (errors == 1 ? " error, " : " errors, ")
+              << warnings << (warnings == 1 ? " warning" : " warnings") << std::endl;
+    return problems.empty() ? 0 : EXIT_UNREADABLE;
+}
+
 // The window's width and height; false, said why, when either is refused.
 bool windowSize(const Places& places, int& width, int& height) {
     std::string problem;
@@ -271,8 +301,9 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     if (places.dataFolder.empty()) {
         return false;
     }
-    if (line.noSettings) {
-        // A game maker trying their files: no settings file, so nothing is read or saved.
+    if (line.noSettings || line.check) {
+        // A game maker trying or checking their files: no settings file, so nothing is read or
+        // saved.
     } else if (!line.settingsFile.empty()) {
         places.settingsFile = GameMain::fromWorkingFolder(line.settingsFile);
     } else {
@@ -292,7 +323,7 @@ bool findPlaces(const CommandLine& line, Places& places, std::string& problem) {
     }
     // Earlier versions kept the settings in the data folder. Help and watching a replay only
     // read.
-    if (line.settingsFile.empty() && !line.noSettings && !line.help &&
+    if (line.settingsFile.empty() && !line.noSettings && !line.check && !line.help &&
         !line.optionSets("REPLAY_FILE")) {
         if (const std::string carried = GameMain::carryOverSettings(
                 places.dataFolder + "/" + SETTINGS_PREFIX + CONFIG_FILE, places.settingsFile);
@@ -348,6 +379,12 @@ int run(int argc, char** argv) {
     if (line.help) {
         std::cout << GameMain::helpText(places.dataFolder, places.settingsFile, CONFIG_FILE, "");
         return 0;
+    }
+    if (line.check) {
+        return reportCheck(checkMainConfiguration(true));
+    }
+    if (!reportProblems(checkMainConfiguration(false))) {
+        return EXIT_UNREADABLE;
     }
 
     if (const std::string prepared = prepareMainRun(); !prepared.empty()) {
