@@ -16,6 +16,10 @@ import re
 import sys
 from pathlib import Path
 
+# Keys the whole-program tests write into a game's files to see what the game does with a key it
+# does not know: a player's own key the settings file keeps, a reference to a key with no value.
+MADE_UP_BY_TESTS = {"MY_KEY", "NEAR"}
+
 HEADING = re.compile(r"^### `([^`]+)`$")
 PLACEHOLDER = re.compile(r"<[^>]*>")
 
@@ -57,6 +61,8 @@ def problems(declared, read):
     used = set()
     found = []
     for key in sorted(read):
+        if key in MADE_UP_BY_TESTS:
+            continue
         if key in exact:
             used.add(key)
             continue
