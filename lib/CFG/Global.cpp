@@ -54,7 +54,6 @@ Problems checkGlobalConfiguration(const KeyCatalog& keys) {
         }
         problems.push_back(std::move(problem));
     }
-    checkRequired(global, keys, problems);
     return problems;
 }
 
@@ -89,6 +88,10 @@ std::string get(const std::string& key) {
 
 void setReadWatcher(std::function<void(const std::string&)> watcher) {
     globalConfig().setReadWatcher(std::move(watcher));
+}
+
+void setReadLog(std::function<void(const std::string&)> log) {
+    globalConfig().setReadLog(std::move(log));
 }
 
 InfoParser& parser() {

@@ -25,16 +25,18 @@ InfoParser& parser();
 // Tells watcher the key of every lookup in the global configuration from now on (a record of
 // the keys the code reads); an empty function stops it.
 void setReadWatcher(std::function<void(const std::string&)> watcher);
+// As setReadWatcher, beside any watcher: a record of the keys read kept for the whole process.
+void setReadLog(std::function<void(const std::string&)> log);
 // The overriding store, parent of the global configuration and of single-file stores.
 Info* getDefaultOverrides();
 // The global configuration itself.
 Info* getGlobalConfig();
 // Checks the configuration as the run reads it against the keys the program reads: what
 // reading its files found wrong, every entry of the configuration files, of the files read
-// into the overriding store (the player's settings) and of the command line's pairs, and the
-// required keys. A value from a file read into the overriding store that does not fit its key
-// is a warning, and the entry is dropped so that the configuration's own value is used: such a
-// file holds what the player chose once, and must never stop the game.
+// into the overriding store (the player's settings) and of the command line's pairs (the
+// required keys are checkRequired's). A value from a file read into the overriding store that does
+// not fit its key is a warning, and the entry is dropped so that the configuration's own value is
+// used: such a file holds what the player chose once, and must never stop the game.
 Problems checkGlobalConfiguration(const KeyCatalog& keys);
 
 // Adds a pair to the overriding store for this run only (the command line's pairs): what the

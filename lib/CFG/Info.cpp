@@ -64,6 +64,7 @@ struct Info::Impl {
     Problems problems;
     Info* parent;
     std::function<void(const std::string&)> readWatcher;
+    std::function<void(const std::string&)> readLog;
 
     explicit Impl(Info* parentStore) : parent(parentStore) {}
 
@@ -357,6 +358,9 @@ std::string Info::get(const std::string& key) const {
     if (m_impl->readWatcher) {
         m_impl->readWatcher(key);
     }
+    if (m_impl->readLog) {
+        m_impl->readLog(key);
+    }
     Impl::Budget budget;
     return m_impl->lookup(key, budget);
 }
@@ -364,6 +368,9 @@ std::string Info::get(const std::string& key) const {
 std::string Info::written(const std::string& key) const {
     if (m_impl->readWatcher) {
         m_impl->readWatcher(key);
+    }
+    if (m_impl->readLog) {
+        m_impl->readLog(key);
     }
     if (m_impl->parent) {
         std::string fromParent = m_impl->parent->written(key);
@@ -386,6 +393,10 @@ void Info::keys(std::vector<std::string>& out) const {
 
 void Info::setReadWatcher(std::function<void(const std::string&)> watcher) {
     m_impl->readWatcher = std::move(watcher);
+}
+
+void Info::setReadLog(std::function<void(const std::string&)> log) {
+    m_impl->readLog = std::move(log);
 }
 
 Info* Info::getParent() const {

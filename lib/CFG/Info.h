@@ -82,6 +82,8 @@ public:
     // From now on told the key of every get() and written() asked of this store (a record of
     // the keys some code reads); an empty function stops it.
     void setReadWatcher(std::function<void(const std::string&)> watcher);
+    // As setReadWatcher, for a record kept for the whole process beside any watcher.
+    void setReadLog(std::function<void(const std::string&)> log);
 
     struct Impl;
 

@@ -400,7 +400,7 @@ std::string expected(const Key& key) {
     case Form::WHOLE:
         return "a whole number" + rangeText(key);
     case Form::COUNT:
-        return "a whole number, digits only" + rangeText(key);
+        return "a whole number" + rangeText(key) + ", in digits only";
     case Form::NUMBER:
         return "a number" + rangeText(key);
     case Form::NUMBERS:

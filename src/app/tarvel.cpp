@@ -38,9 +38,6 @@ std::unique_ptr<Tarvel::Replay> s_replay;
 } // namespace
 
 std::string prepareMainRun() {
-    // A value of the player's settings file that this game's data does not allow is named and
-    // replaced by the game's before anything reads it.
-    Tarvel::Settings::checkFileValues();
     const std::string file = CFG::get("REPLAY_FILE");
     if (file.empty()) {
         // A rule that cannot be played is found before the window opens, whichever style and
@@ -118,9 +115,16 @@ void finishMainRun(Game::GameManager&) {
 }
 
 CFG::Problems checkMainConfiguration(bool everything) {
+    // A value of the player's settings file that this game's data does not allow is named and
+    // replaced by the game's before anything reads it; an older file's labels become ids first.
+    Tarvel::Settings::checkFileValues();
     CFG::Problems problems = CFG::checkGlobalConfiguration(Tarvel::gameKeys());
-    CFG::Problems files = everything ? Tarvel::checkAllData() : Tarvel::checkStartUpFiles();
-    problems.insert(problems.end(), files.begin(), files.end());
+    // A run that only reports its start-up plays no game: it needs no more than its window.
+    if (everything || !CFG::parser().getFlag("STARTUP_REPORT_EXIT")) {
+        CFG::checkRequired(*CFG::getGlobalConfig(), Tarvel::gameKeys(), problems);
+        CFG::Problems files = everything ? Tarvel::checkAllData() : Tarvel::checkStartUpFiles();
+        problems.insert(problems.end(), files.begin(), files.end());
+    }
     // What the game starts with is checked again when it prepares its run; --check asks here,
     // once each value fits its key (a value that does not is named once, above).
     if (everything && !CFG::hasError(problems) && CFG::get("REPLAY_FILE").empty()) {

@@ -316,7 +316,8 @@ int run(int argc, char** argv) {
         return EXIT_UNREADABLE;
     }
     // The same check of the configuration's keys as the game's own start.
-    const CFG::Problems problems = CFG::checkGlobalConfiguration(Tarvel::gameKeys());
+    CFG::Problems problems = CFG::checkGlobalConfiguration(Tarvel::gameKeys());
+    CFG::checkRequired(*CFG::getGlobalConfig(), Tarvel::gameKeys(), problems);
     for (const CFG::Problem& problem : problems) {
         std::cerr << problem.text() << "\n";
     }

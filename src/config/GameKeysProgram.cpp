@@ -18,7 +18,7 @@ constexpr Key actionKeys(std::string_view name, std::string_view meaning) {
 constexpr std::array KEYS = {
     // The player's settings.
     name("INPUT_METHOD", "The player's input, kept by the settings file", KEPT, "KEYBOARD"),
-    count("BEST_SCORE", "The best score so far", 0, 4294967295.0, "points", KEPT),
+    count("BEST_SCORE", "The best score so far", 0, 2147483647.0, "points", KEPT),
     withExample(list("HIGH_SCORE_<nn>",
                      "A row of the high score table, from 01 (the best): score, level, date "
                      "(YYYY-MM-DD or -), name with its special characters as %XX",

@@ -60,7 +60,7 @@ bool startKeyLog() {
     auto record = std::make_shared<KeyRecord>();
     record->path = std::string(folder) + "/" + program_invocation_short_name + "." +
                    std::to_string(::getpid()) + ".keys";
-    CFG::setReadWatcher([record](const std::string& key) { record->read(key); });
+    CFG::setReadLog([record](const std::string& key) { record->read(key); });
     return true;
 }
 

@@ -72,12 +72,11 @@ TEST(KeyCatalog, NamesWhatIsWrongWithAValueAndWhatIsExpected) {
     } cases[] = {
         {"MAX_LEVEL", "9", ""},
         {"MAX_LEVEL", "12x",
-         "\"12x\" is not a whole number (a whole number, digits only from 0 "
-         "to 1000)"},
+         "\"12x\" is not a whole number (a whole number from 0 to 1000, in digits only)"},
         {"MAX_LEVEL", "-1",
-         "\"-1\" is not a whole number (a whole number, digits only from 0 "
-         "to 1000)"},
-        {"MAX_LEVEL", "1001", "1001 is out of range (a whole number, digits only from 0 to 1000)"},
+         "\"-1\" is not a whole number (a whole number from 0 to 1000, in digits only)"},
+        {"MAX_LEVEL", "1001",
+         "1001 is out of range (a whole number from 0 to 1000, in digits only)"},
         {"COW_MAX_SPEED", "-15", "-15 is out of range (a number from 0 to 1000 units/s)"},
         {"COW_MAX_SPEED", "2.5e2", ""},
         {"COW_MAX_SPEED", "nan", "\"nan\" is not a number (a number from 0 to 1000 units/s)"},
@@ -145,7 +144,7 @@ TEST(KeyCatalog, ChecksEveryEntryOfAFileAtItsLine) {
             "to 1000 units/s)",
         "E " + file +
             ":8: MAX_LEVEL: a selector block may not choose it (write one value: a "
-            "whole number, digits only from 0 to 1000)",
+            "whole number from 0 to 1000, in digits only)",
         "W " + file + ":2: MAX_LEVLE: unknown key (did you mean MAX_LEVEL?)",
         "E " + file +
             ":11: SKY_COLOR: \"5A2D6E\" is not a colour (eight hexadecimal digits, "

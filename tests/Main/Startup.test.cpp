@@ -376,12 +376,13 @@ TEST(Startup, AbilitiesArePublishedUnlessConfigured) {
     EXPECT_EQ(result.reported("LISTED"), "from the game's file");
 }
 
-TEST(Startup, FailedConversionIsReportedWithItsTextAndKey) {
+TEST(Startup, AValueThatIsNoNumberIsNamedWithItsPlaceAndKey) {
     TestSupport::TempDir dir;
     dir.write("tarvel.cfg", BASE_CONFIG);
-    Result result = runTarvel(dir, {"SCREEN_WIDTH==wide"});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.errors.find("Cant convert String to Num:wide (reading SCREEN_WIDTH)"),
+    Result result = runTarvel(dir, {"SCREEN_WIDTH==wide"}, false);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find("the command line: SCREEN_WIDTH: \"wide\" is not a whole number "
+                                 "(a whole number from 64 to 16384 pixels, in digits only)\n"),
               std::string::npos)
         << result.errors;
     EXPECT_EQ(result.errors.find("terminate"), std::string::npos) << result.errors;
@@ -692,7 +693,6 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 // says and whether it stops (with which status) or goes on past its start-up.
 TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
     constexpr int GOES_ON = -1;
-    constexpr int ABORTED = 128 + SIGABRT;
     using Edit = std::function<void(const TestSupport::TempDir&)>;
     const struct {
         const char* what;
@@ -735,23 +735,25 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          [](const TestSupport::TempDir& dir) {
              replaceIn(dir, "tarvel.cfg", "MIN_Z == 1\n", "MIN_Z == ::NEAR::\n");
          },
-         2,
-         {"Cant convert String to Num: (reading MIN_Z: its value \"::NEAR::\" refers to NEAR, "
-          "which has no value)"}},
+         1,
+         {"MIN_Z: its value \"::NEAR::\" refers to NEAR, which has no value (a number from 0 to "
+          "1000000 world units)\n"}},
         {"a window width of 0 on the command line",
          {"SCREEN_WIDTH==0"},
          "",
          {},
-         2,
-         {"SCREEN_WIDTH==0 on the command line: the window width must be 64 to 16384 pixels"}},
+         1,
+         {"the command line: SCREEN_WIDTH: 0 is out of range (a whole number from 64 to 16384 "
+          "pixels, in digits only)\n"}},
         {"a huge window in the configuration",
          {},
          "",
          [](const TestSupport::TempDir& dir) {
              replaceIn(dir, "tarvel.cfg", "SCREEN_HEIGHT == 600", "SCREEN_HEIGHT == 100000");
          },
-         2,
-         {"SCREEN_HEIGHT == 100000 in tarvel.cfg: the window height must be"}},
+         1,
+         {": SCREEN_HEIGHT: 100000 is out of range (a whole number from 64 to 16384 pixels, in "
+          "digits only)\n"}},
         // A value of the settings file: its place and key, and the game's value used instead
         // (what is wrong is said in words tested with the settings themselves).
         {"a negative window width in the settings",
@@ -792,8 +794,8 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
              replaceIn(dir, "tarvel.cfg", "Stampede == 7:5, 9:6,", "Stampede == 7:5, 9,");
          },
          1,
-         {"HERD_WAVES_3 == 7:5, 9, 0:2, 14:7 (level 3): \"9\" is not <cows>:<seconds> (game "
-          "style Stampede"}},
+         {": HERD_WAVES_3: case Stampede: \"9\" is not a wave (waves <cows>:<seconds> separated "
+          "by commas, like 3:6, 0:2)\n"}},
         {"a missing picture",
          {},
          "",
@@ -836,15 +838,15 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          {"COW_MODEL_FILE==nope.pmf"},
          "",
          {},
-         ABORTED,
-         {"ABORT: GameGraphics - Failed to get Model for: COW: PMF: Failed to read "
+         1,
+         {"tarvel: GameGraphics - Failed to get Model for: COW: PMF: Failed to read "
           "models/nope.pmf: no such file"}},
         {"a model the file lacks",
          {"COW_MODEL_NAME==calf"},
          "",
          {},
-         ABORTED,
-         {"ABORT: GameGraphics - Failed to get Model for: COW: models/cow.pmf has no model calf "
+         1,
+         {"tarvel: GameGraphics - Failed to get Model for: COW: models/cow.pmf has no model calf "
           "(it has cow)"}},
         {"a missing sound",
          {},
@@ -869,9 +871,9 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
          [](const TestSupport::TempDir& dir) {
              replaceIn(dir, "input/anyinput.cfg", "KEY:SPACE", "KEY:SPCE");
          },
-         GOES_ON,
-         {"WARNING: Input layout input/anyinput.cfg: switch SPACE: trigger \"KEY:SPCE\": "
-          "unknown key \"SPCE\""}},
+         1,
+         {"input/anyinput.cfg:8: ANYINPUT_SPACE_TRIGGER: \"KEY:SPCE\": unknown key \"SPCE\" "
+          "(KEY:<key>, MOUSE:<button>, JPAD:<flag>, DWELL or ENTERLEAVE)\n"}},
         {"three delays in an input layout",
          {},
          "",
@@ -879,9 +881,9 @@ TEST(Startup, AGameMakersMistakeIsNamedAtStartUp) {
              replaceIn(dir, "input/anyinput.cfg", "ANYINPUT_RETURN_DELAYS == 0, 0, 0, 0",
                        "ANYINPUT_RETURN_DELAYS == 0, 0, 0");
          },
-         ABORTED,
-         {"ABORT: Failed to create ANYINPUT InputController using input/anyinput.cfg: switch "
-          "RETURN: delays \"0, 0, 0\": 3 numbers, needs 4"}},
+         1,
+         {"input/anyinput.cfg:14: ANYINPUT_RETURN_DELAYS: 3 numbers (4 numbers separated by "
+          "commas from 0 to 3600000 ms)\n"}},
     };
     // A quick splash, and a sound device that takes everything, so that every sound is loaded.
     const std::vector<std::string> quick = {"SPLASH_FADE_START_DELAY==100",
@@ -987,10 +989,12 @@ TEST(Startup, TheSimulatorRefusesWhatItCannotPlayAndNamesADifference) {
         // Once endless searches of the built-in player.
         {{data, "PLAYER_MIN_ANGLE==-1e30"},
          2,
-         {"PLAYER_MIN_ANGLE == -1e30: it must be a number from -360 to 360"}},
+         {"the command line: PLAYER_MIN_ANGLE: -1e30 is out of range (a number from -360 to 360 "
+          "degrees)\n"}},
         {{data, "BADGER_ALIVE_TIME==99999999999"},
          2,
-         {"BADGER_ALIVE_TIME == 99999999999: it must be a whole number from 0 to 60000"}},
+         {"the command line: BADGER_ALIVE_TIME: 99999999999 is out of range (a whole number from "
+          "0 to 60000 ms, in digits only)\n"}},
         {{data, "--replay", "long.tvr"}, 1, {"\"3600000\": a pass lasts 0 to 1000 ms"}},
         {{data, "--replay", "early.tvr"},
          3,
@@ -1150,7 +1154,7 @@ TEST(Startup, TheCheckNamesEveryMistakeOfTheDataInOneRun) {
              at(8) + "EXTRA_COWS_MULT: the block opened here is never closed (a line "
                      "GAME_STYLE ends it)",
              std::string("tarvel.cfg.MOD:2: MAX_LEVEL: \"12x\" is not a whole number (a whole "
-                         "number, digits only from 0 to 1000)"),
+                         "number from 0 to 1000, in digits only)"),
              std::string("the command line: GAME_STYL: unknown key (did you mean GAME_STYLE?)"),
              std::string("sounds/sounds.cfg:11: GAME_EFFECTS: effect WOOHO: the game plays no "
                          "effect of that name (did you mean WOOHOO?)"),

@@ -50,7 +50,7 @@ TEST(KeyReference, SaysWhatEachKeyMayHoldAndWhatIsShipped) {
     EXPECT_THAT(made, HasSubstr("RRGGBBAA"));
     EXPECT_THAT(made, HasSubstr("`TRUE` and `ON`, in any case, read as yes"));
     EXPECT_THAT(made, HasSubstr("### `SCREEN_WIDTH`\n\nThe window's width.\n\n"
-                                "- Form: a whole number, digits only from 64 to 16384 pixels.\n"
+                                "- Form: a whole number from 64 to 16384 pixels, in digits only.\n"
                                 "- Shipped: `1024`.\n"
                                 "- The player's settings file keeps it.\n"));
     EXPECT_THAT(made, HasSubstr("- Shipped: chosen by LIFE_OPTION: `*` (any other) → `10`; "

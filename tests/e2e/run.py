@@ -325,18 +325,19 @@ def bad_delay_number(text):
 
 
 def scenario_bad_config(binary, data):
-    """Malformed numbers and broken input layouts stop the program with a clear report and
-    leave the player's settings as they were."""
+    """Malformed numbers and broken input layouts stop the program at its start, before any
+    window, with status 1 and a report naming the place, and leave the player's settings as
+    they were."""
     cases = [
         # (what, arguments, data file edits, needs a game, expected report)
         ("malformed number argument", ["SCREEN_WIDTH==wide"], {}, False,
-         "Cant convert String to Num:wide"),
+         'the command line: SCREEN_WIDTH: "wide" is not a whole number'),
         ("malformed number in an input layout", [], {"input/anyinput.cfg": bad_delay_number},
-         False, "Cant convert String to Num:soon"),
+         False, 'input/anyinput.cfg:14: ANYINPUT_RETURN_DELAYS: "soon" is not a number'),
         ("input layout with three delays", [], {"input/anyinput.cfg": three_delays}, False,
-         "ABORT: Failed to create ANYINPUT InputController using input/anyinput.cfg"),
-        ("missing game input layout", ["GAME_INPUT_CFG==missing.cfg"], {}, True,
-         "ABORT: Failed to create GAME InputController using missing.cfg"),
+         "input/anyinput.cfg:9: ANYINPUT_SPACE_DELAYS: 3 numbers (4 numbers"),
+        ("missing game input layout", ["GAME_INPUT_CFG==missing.cfg"], {}, False,
+         "the command line: GAME_INPUT_CFG: the input layout missing.cfg cannot be read"),
     ]
     failures = []
     for what, args, edits, needs_game, report in cases:
@@ -356,7 +357,7 @@ def scenario_bad_config(binary, data):
             try:
                 status = game.wait_exit(60)
                 errors = game.errors()
-                check(status != 0, "ended with status 0")
+                check(status == 1, "ended with status %d, not 1" % status)
                 check(report in errors, "no %r in its report:\n%s" % (report, game.tail()))
                 check("terminate called" not in errors, "ended with a bare terminate")
                 with open(game.settings_path, "rb") as f:

@@ -468,7 +468,7 @@ TEST(Settings, OnlyWhatThePlayerChoseIsSaved) {
     EXPECT_EQ(readFile(file), Settings::FILE_HEADER + "MY_KEY == mine\nGAME_STYLE == Hayride\n");
 }
 
-TEST(Settings, YesFlagsReadYesYOrOneAndAreWrittenYesOrNo) {
+TEST(Settings, YesFlagsReadTheUsualSpellingsAndAreWrittenYesOrNo) {
     Settings& settings = Settings::instance();
     struct Flag {
         const char* key;
@@ -480,7 +480,7 @@ TEST(Settings, YesFlagsReadYesYOrOneAndAreWrittenYesOrNo) {
                           {"SOUND_ON", &Settings::getSoundOn, &Settings::setSoundOn},
                           {"MOUSE_AIM_ON", &Settings::getMouseAimOn, &Settings::setMouseAimOn}};
     const std::pair<const char*, bool> values[] = {{"YES", true},  {"Y", true},   {"1", true},
-                                                   {"yes", false}, {"NO", false}, {"", false},
+                                                   {"yes", true},  {"NO", false}, {"", false},
                                                    {"2", false}};
     for (const Flag& flag : flags) {
         for (const auto& [value, on] : values) {

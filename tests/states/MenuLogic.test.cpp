@@ -368,7 +368,7 @@ TEST_P(MainMenuExit, QuitsOnlyWhenEscapeQuits) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, MainMenuExit,
                          ::testing::Values(FlagCase("", false), FlagCase("YES", true),
-                                           FlagCase("yes", false)),
+                                           FlagCase("yes", true), FlagCase("NO", false)),
                          flagName);
 
 class OptionsMenu : public MenuTest {

@@ -430,7 +430,8 @@ int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const Util::ConversionError& error) {
+        // A value of the configuration the game cannot run with.
         std::cerr << error.what() << std::endl;
-        return EXIT_UNUSABLE;
+        return EXIT_UNREADABLE;
     }
 }
