@@ -463,8 +463,9 @@ TEST(InputController, ANumberThatIsNoneNamesTheLayoutAndThePart) {
     };
     const Case cases[] = {
         {"N_SWITCH_LIST == S\nN_S_TRIGGER == KEY:s\nN_S_DELAYS == 0, soon, 0, 0\n",
-         "Cant convert String to Num:soon (%, switch S: reading N_S_DELAYS)"},
-        {"N_A_SIZE == 10, wide\n", "Cant convert String to Num:wide (%, area A: reading N_A_SIZE)"},
+         "Cant convert String to Num:soon (%, switch S: reading N_S_DELAYS, written at %:5)"},
+        {"N_A_SIZE == 10, wide\n",
+         "Cant convert String to Num:wide (%, area A: reading N_A_SIZE, written at %:3)"},
     };
     for (const Case& c : cases) {
         TestSupport::TempDir dir;
@@ -476,7 +477,9 @@ TEST(InputController, ANumberThatIsNoneNamesTheLayoutAndThePart) {
             ADD_FAILURE() << "no conversion error for " << c.lines;
         } catch (const Util::ConversionError& error) {
             std::string expected = c.message;
-            expected.replace(expected.find('%'), 1, file);
+            for (auto at = expected.find('%'); at != std::string::npos; at = expected.find('%')) {
+                expected.replace(at, 1, file);
+            }
             EXPECT_EQ(error.what(), expected);
         }
     }

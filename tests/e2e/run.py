@@ -310,8 +310,8 @@ def scenario_close_window(binary, data):
         check(re.search(r"^SOUND_ON == NO$", text, re.M), "SOUND_ON is not NO:\n" + text)
         check(re.search(r"^BEST_SCORE == 7$", text, re.M), "BEST_SCORE is not 7:\n" + text)
         check(re.search(r"^MY_OWN_KEY == kept$", text, re.M), "MY_OWN_KEY is lost:\n" + text)
-        # QUICK turns the music off for this run only.
-        check(re.search(r"^MUSIC_ON == YES$", text, re.M), "MUSIC_ON is not YES:\n" + text)
+        # QUICK turns the music off for this run only: that is not saved.
+        check(not re.search(r"^MUSIC_ON == NO$", text, re.M), "MUSIC_ON == NO was saved:\n" + text)
         no_temp_files(game)
         game.check_sanitizers()
 

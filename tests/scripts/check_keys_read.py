@@ -17,8 +17,14 @@ import sys
 from pathlib import Path
 
 # Keys the whole-program tests write into a game's files to see what the game does with a key it
-# does not know: a player's own key the settings file keeps, a reference to a key with no value.
-MADE_UP_BY_TESTS = {"MY_KEY", "NEAR"}
+# does not know: a player's own key the settings file keeps, a reference to a key with no value,
+# a misspelt key, and the keys the start-up tests layer over one another and report.
+MADE_UP_BY_TESTS = {"MY_KEY", "NEAR", "GAME_STYL", "SHARED", "FROM_SETTINGS", "FROM_EXTRA",
+                    "LISTED", "A", "B", "C", "D"}
+
+# Keys declared so that an earlier version's settings file, which wrote them, is read without a
+# word, though nothing reads them now: the save carries them through as they are written.
+CARRIED_ONLY = {"INPUT_METHOD"}
 
 HEADING = re.compile(r"^### `([^`]+)`$")
 PLACEHOLDER = re.compile(r"<[^>]*>")
@@ -73,7 +79,7 @@ def problems(declared, read):
             programs = ", ".join(sorted(read[key]))
             found.append(f"{key}: read by {programs}, but src/config declares no such key")
     for name in declared:
-        if name not in used:
+        if name not in used and name not in CARRIED_ONLY:
             found.append(f"{name}: declared in src/config, but nothing in the run read it")
     return found
 

@@ -151,7 +151,7 @@ TEST(InitLogic, UsesTheGamesOwnProgramsUnlessShadersAreWantedAndPresent) {
     useStartKeys();
     Program program;
     const std::pair<const char*, const char*> cases[] = {
-        {"YES", "NO"}, {"NO", "YES"}, {"yes", "YES"}, {"", ""}};
+        {"YES", "NO"}, {"NO", "YES"}, {"maybe", "YES"}, {"", ""}};
     for (const auto& [use, have] : cases) {
         SCOPED_TRACE(std::string(use) + " " + have);
         GameTest::setKeys({{"USE_SHADERS", use}, {"HAVE_SHADERS", have}});

@@ -212,8 +212,8 @@ TEST(GameView, TheCameraFollowsTheCannonOnlyWhenAsked) {
     const struct {
         const char* flag;
         bool follows;
-    } cases[] = {{"YES", true}, {"Y", true},    {"1", true},
-                 {"NO", false}, {"yes", false}, {"", false}};
+    } cases[] = {{"YES", true}, {"Y", true},    {"1", true}, {"yes", true},
+                 {"NO", false}, {"off", false}, {"", false}, {"sure", false}};
     Scene scene;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
