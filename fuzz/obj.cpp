@@ -7,7 +7,7 @@
 #include "ModelSys/GLMReader.h"
 #include "ModelSys/MeshStore.h"
 #include "ModelSys/ModelFileLoaderObj.h"
-#include "Render/I_VertexArray.h"
+#include "Render/MemoryVertexArray.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +26,7 @@ using FuzzSupport::check;
 
 struct MemoryFactory : Render::I_CreateVertexArray {
     Render::I_VertexArray* createVertexArray(int bytes, bool) override {
-        return new FuzzSupport::BoundedArray(bytes);
+        return new Render::MemoryVertexArray(bytes);
     }
 };
 

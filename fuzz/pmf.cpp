@@ -12,6 +12,7 @@
 #include "Render/I_CreateVertexArray.h"
 #include "Render/I_RenderQueue.h"
 #include "Render/I_VertexArray.h"
+#include "Render/MemoryVertexArray.h"
 #include "Util/ConversionError.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ const std::string& scratchDir() {
 struct MemoryFactory : Render::I_CreateVertexArray {
     Render::I_VertexArray* createVertexArray(int bytes, bool) override {
         // Keeps a run from spending its memory on one absurd model.
-        return bytes > 0 && bytes <= (64 << 20) ? new FuzzSupport::BoundedArray(bytes) : nullptr;
+        return bytes > 0 && bytes <= (64 << 20) ? new Render::MemoryVertexArray(bytes) : nullptr;
     }
 };
 

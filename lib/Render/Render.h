@@ -10,6 +10,7 @@
 #include "Render/I_RenderQueue.h"
 #include "Render/I_SwapControl.h"
 #include "Render/I_VertexArray.h"
+#include "Render/MemoryVertexArray.h"
 #include "Render/OGL/Controller.h"
 #include "Render/OGL/RenderBuffer.h"
 #include "Render/OGL/RenderQueue.h"

@@ -26,12 +26,11 @@
 #include "ModelSys/ModelFileManager.h"
 #include "ModelSys/ModelMaker.h"
 #include "Render/I_CreateVertexArray.h"
-#include "Render/I_VertexArray.h"
+#include "Render/MemoryVertexArray.h"
 #include "Util/StringUtils.h"
 #include "config/Formats.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -404,46 +403,11 @@ Names effectsOf(const SoundConfiguration& sounds) {
 
 // ---- The whole data, for --check ---------------------------------------------------------
 
-// Vertex data kept in memory: models are built as the game builds them, without GL.
-class MemoryVertexArray final : public Render::I_VertexArray {
-public:
-    explicit MemoryVertexArray(int bytes) : m_data(static_cast<std::size_t>(bytes)) {}
-    int getBufferSize() const override { return static_cast<int>(m_data.size()); }
-    void defineVertexInfo(int, DataType) override {}
-    void defineTextureInfo(int, DataType) override {}
-    void defineColorInfo(int, DataType) override {}
-    void setUseVertexInfoAsTextureInfo(bool) override {}
-    void getVertices(float* vertices, int count, int offset) const override {
-        getData(vertices, count * 3 * static_cast<int>(sizeof(float)), offset);
-    }
-    void putVertices(const float* vertices, int count, int offset) override {
-        putData(vertices, count * 3 * static_cast<int>(sizeof(float)), offset);
-    }
-    void getData(void* dst, int bytes, int offset) const override {
-        if (inside(bytes, offset)) {
-            std::memcpy(dst, m_data.data() + offset, static_cast<std::size_t>(bytes));
-        }
-    }
-    void putData(const void* src, int bytes, int offset) override {
-        if (inside(bytes, offset)) {
-            std::memcpy(m_data.data() + offset, src, static_cast<std::size_t>(bytes));
-        }
-    }
-    void beginUsing() const override {}
-    void endUsing() const override {}
-
-private:
-    bool inside(int bytes, int offset) const {
-        return bytes >= 0 && offset >= 0 &&
-               static_cast<std::size_t>(bytes) + static_cast<std::size_t>(offset) <= m_data.size();
-    }
-    std::vector<unsigned char> m_data;
-};
-
+// Models are built as the game builds them, in plain memory, without GL.
 class MemoryVertexArrays final : public Render::I_CreateVertexArray {
 public:
     Render::I_VertexArray* createVertexArray(int bytes, bool) override {
-        return bytes >= 0 ? new MemoryVertexArray(bytes) : nullptr;
+        return bytes >= 0 ? new Render::MemoryVertexArray(bytes) : nullptr;
     }
 };
 
