@@ -2,6 +2,7 @@
 #include "Game/GAME_MAIN/GameMain.h"
 #include "Game/GameManager.h"
 #include "Game/LogicController.h"
+#include "Game/SettingsCheck.h"
 #include "check/DataCheck.h"
 #include "config/GameKeys.h"
 #include "config/KeyLog.h"
@@ -119,6 +120,16 @@ CFG::Problems checkMainConfiguration(bool everything) {
     // replaced by the game's before anything reads it; an older file's labels become ids first.
     Tarvel::Settings::checkFileValues();
     CFG::Problems problems = CFG::checkGlobalConfiguration(Tarvel::gameKeys());
+    // What the check refused of the settings file is left out of the next save, as the settings'
+    // own refusals are, so that the file mends itself.
+    const std::string settingsFile = CFG::get("SETTINGS_FILE");
+    for (const CFG::Problem& problem : problems) {
+        if (problem.place.known() && !settingsFile.empty() &&
+            *problem.place.source == settingsFile && !problem.key.empty() &&
+            CFG::getDefaultOverrides()->get(problem.key).empty()) {
+            Game::SettingsCheck::replace(problem.key, "");
+        }
+    }
     // A run that only reports its start-up plays no game: it needs no more than its window.
     if (everything || !CFG::parser().getFlag("STARTUP_REPORT_EXIT")) {
         CFG::checkRequired(*CFG::getGlobalConfig(), Tarvel::gameKeys(), problems);

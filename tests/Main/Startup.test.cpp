@@ -1189,4 +1189,23 @@ TEST(Startup, AConfigurationErrorStopsTheGameBeforeAnyWindowAndAWarningDoesNot) 
         << game.errors();
 }
 
+// A settings file's value that is no value of its kind is named, the game's is used, and the
+// next save leaves the entry out while keeping the player's own.
+TEST(Startup, ASettingsValueTheCheckRefusesIsNotSavedAgain) {
+    TestSupport::TempDir dir;
+    GameRun game(dir, "SOUND_ON == maybe\nMY_KEY == mine\n", {"SPLASH_FADE_START_DELAY==100"});
+    ASSERT_TRUE(game.waitFor("SPLASH -> MENUS")) << game.errors();
+    ASSERT_TRUE(game.closeWindow());
+    const Result result = game.finish();
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(occurrences(result.errors, settingsFile(dir) +
+                                             ":1: SOUND_ON: \"maybe\" is neither YES nor NO (YES "
+                                             "or NO); using the game's YES\n"),
+              1u)
+        << result.errors;
+    const std::string saved = TestSupport::readFile(settingsFile(dir));
+    EXPECT_EQ(savedValue(saved, "SOUND_ON"), "<none>") << saved;
+    EXPECT_EQ(savedValue(saved, "MY_KEY"), "mine") << saved;
+}
+
 } // namespace
