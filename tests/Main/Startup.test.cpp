@@ -204,6 +204,9 @@ bool requestClose(unsigned long window) {
 // for them; it has no sound device.
 class GameRun {
 public:
+    // Less than the menus' hold delay (400 ms), after which a held key repeats.
+    static constexpr std::chrono::milliseconds HOLD_BEFORE_REPEAT{300};
+
     GameRun(const TestSupport::TempDir& dir, const std::string& settings,
             std::vector<std::string> args,
             const std::function<void(const TestSupport::TempDir&)>& edit = {})
@@ -237,20 +240,26 @@ public:
         return waitUntil([&] { return errors().find(text) != std::string::npos; }, seconds);
     }
 
-    // Taps the key (held for a few frames, as the game samples its switches once a pass), then
-    // waits until the error stream holds the text after what it held before the tap: a page
-    // shown earlier with the same line must not pass for the one the key brings. The key goes
-    // to the game's window itself, whichever window has the focus: other tests open windows on
-    // the same display.
+    // Taps the key, then waits until the error stream holds the text after what it held before
+    // the tap: a page shown earlier with the same line must not pass for the one the key brings.
+    // The game samples its switches once a pass, so the key is held until the game has answered
+    // it, or for the longest a key may be held before it repeats (a pass on a busy machine can
+    // take longer than a quick tap). The key goes to the game's window itself, whichever window
+    // has the focus: other tests open windows on the same display.
     bool tap(const std::string& key, const std::string& text) {
         if (!findWindow()) {
             return false;
         }
         const std::size_t before = errors().size();
+        const auto answered = [&] { return errors().find(text, before) != std::string::npos; };
         const std::string window = std::to_string(m_window);
-        run("xdotool keydown --window " + window + " " + key + " sleep 0.15 keyup --window " +
-            window + " " + key);
-        return waitUntil([&] { return errors().find(text, before) != std::string::npos; }, 90);
+        run("xdotool keydown --window " + window + " " + key);
+        const auto release = std::chrono::steady_clock::now() + HOLD_BEFORE_REPEAT;
+        while (!answered() && std::chrono::steady_clock::now() < release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        run("xdotool keyup --window " + window + " " + key);
+        return waitUntil(answered, 90);
     }
 
     bool closeWindow() { return findWindow() && requestClose(m_window); }
